@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/ScreenSaver.h"
+#include "engine/core/Service.h"
+#include "engine/core/console/ConsoleVariable.h"
+
+#include <string>
+
+// The engine's system service: the command line, the screen-saver requests,
+// the double-click time and the clock's counter switch. Resource packs join
+// it with the file system.
+class S_System : public Service<S_System>
+{
+public:
+    static void Solve_Dependencies();
+
+    void Set_Command_Line(std::string command_line) { mCommandLine = std::move(command_line); }
+    const std::string& Get_Command_Line() const { return mCommandLine; }
+
+    void Disable_Screen_Saver() { mScreenSaver.Disable(); }
+    void Restore_Screen_Saver() { mScreenSaver.Restore(); }
+
+    float Get_Double_Click_Time() const { return mDoubleClickTime.value; }
+    // Whether frame clocks take their times from the high-resolution counter.
+    const bool& Prefers_Performance_Counter() const { return mPerformanceCounter.value; }
+
+private:
+    friend class Service<S_System>;
+    S_System();
+    ~S_System();
+
+    ScreenSaverSuppressor mScreenSaver;
+    ConsoleVariable<float> mDoubleClickTime{u"DoubleClickTime", 0.4f};
+    ConsoleVariable<bool> mPerformanceCounter{u"Clock::PerformanceCounter", false};
+    std::string mCommandLine;
+};

@@ -1,0 +1,80 @@
+#include "engine/core/TextConversion.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdlVideo.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace Platform {
+namespace {
+
+void Show_Message(const std::string& text, const std::string& caption)
+{
+    // Without a display (or with the offscreen driver) SDL cannot show a box:
+    // the player still gets the message on the terminal.
+    if (!Ensure_Video() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+bool Show_Question(const std::string& text, const std::string& caption)
+{
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, caption.c_str(), text.c_str(), 2, buttons, nullptr};
+    int pressed = 0;
+    if (!Ensure_Video() || SDL_ShowMessageBox(&box, &pressed) != 0) {
+        std::fprintf(stderr, "%s: %s (answered no: no display)\n", caption.c_str(), text.c_str());
+        return false;
+    }
+    return pressed == 1;
+}
+
+MessageBoxHandlers& Handlers()
+{
+    static MessageBoxHandlers handlers{Show_Message, Show_Question};
+    return handlers;
+}
+
+} // namespace
+
+bool Is_Screen_Saver_Enabled()
+{
+    return Ensure_Video() && SDL_IsScreenSaverEnabled();
+}
+
+void Set_Screen_Saver_Enabled(bool enabled)
+{
+    if (!Ensure_Video())
+        return;
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+bool Copy_To_Clipboard(const std::u16string& text)
+{
+    return Ensure_Video() && SDL_SetClipboardText(Utf16_To_Utf8(text).c_str()) == 0;
+}
+
+MessageBoxHandlers Set_Message_Box_Handlers(MessageBoxHandlers handlers)
+{
+    MessageBoxHandlers previous = Handlers();
+    Handlers() = std::move(handlers);
+    return previous;
+}
+
+void Message_Box(const std::string& text, const std::string& caption)
+{
+    Handlers().message(text, caption);
+}
+
+bool Ask_Yes_No(const std::string& text, const std::string& caption)
+{
+    return Handlers().ask_yes_no(text, caption);
+}
+
+} // namespace Platform

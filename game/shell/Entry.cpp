@@ -1,0 +1,69 @@
+#include "game/shell/Entry.h"
+#include "engine/core/Exception.h"
+#include "engine/core/System.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SingleInstanceLock.h"
+#include "game/shell/GameMain.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr const char* kTitle = "Tarmacade 2: Farhops";
+
+void Play(const LaunchOptions& options)
+{
+    S_System* system = S_System::Get_Instance();
+    system->Set_Command_Line(options.command_line);
+    system->Disable_Screen_Saver();
+    {
+        SingleInstanceLock lock(kTitle);
+        if (!lock.Is_First_Instance())
+            Platform::Message_Box(std::string("There is already one instance of ") + kTitle +
+                                      ". If you want to open a new instance, please close the other one first",
+                                  "Cannot run :(");
+        else
+            S_GameMain::Get_Instance()->Run(options);
+    }
+    system->Restore_Screen_Saver();
+}
+
+} // namespace
+
+int Run_Game(const LaunchOptions& options)
+{
+    try {
+        Play(options);
+    } catch (const Nimbo::Exception& error) {
+        Platform::Message_Box(error.Get_Message(), "Error");
+    }
+    Platform::Shutdown_Video();
+    return 0;
+}
+
+int Game_Entry(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    CommandLineResult parsed = Parse_Command_Line(arguments);
+    switch (parsed.action) {
+    case CommandLineResult::SHOW_HELP:
+        std::fputs(Command_Line_Help().c_str(), stdout);
+        return 0;
+    case CommandLineResult::SHOW_VERSION:
+        std::printf("%s %d\nNimbo engine, built %s %s\n", kTitle, S_GameMain::kVersion, __DATE__, __TIME__);
+        return 0;
+    case CommandLineResult::FAIL:
+        std::fprintf(stderr, "farhops: %s\nTry 'farhops --help' for the options.\n", parsed.error.c_str());
+        return 2;
+    case CommandLineResult::RUN:
+        break;
+    }
+    const LaunchOptions& options = parsed.options;
+    // Before the first log line: the log lives in these folders.
+    Platform::Set_Home_Override(options.home);
+    Platform::Set_Data_Directory(options.data);
+    std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+    return Run_Game(options);
+}

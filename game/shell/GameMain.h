@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Service.h"
+#include "engine/core/console/ConsoleCommand.h"
+#include "engine/core/console/ConsoleVariable.h"
+#include "engine/core/object/ObjectContainer.h"
+#include "game/shell/LaunchOptions.h"
+
+#include <cstdint>
+
+// The game itself: brings the engine up, runs the frame loop over the root
+// scene container until the player quits, and tears everything down.
+class S_GameMain : public Service<S_GameMain>
+{
+public:
+    static void Solve_Dependencies();
+
+    // Start-up, the frame loop, shut-down.
+    void Run(const LaunchOptions& options);
+
+    // Asks the loop to end after the current frame.
+    void Request_Quit() { mQuitRequested = true; }
+
+    ObjectContainer& Get_Root() { return mRoot; }
+    // Seconds of real (or fixed-step) time since the loop began.
+    double Get_Running_Time() const { return mRunningTime; }
+    int64_t Get_Frame_Count() const { return mFrameCount; }
+
+    static constexpr int kVersion = 593;
+
+private:
+    friend class Service<S_GameMain>;
+    S_GameMain();
+    ~S_GameMain();
+
+    void Start_Up();
+    void Main_Loop(const LaunchOptions& options);
+    void Shut_Down();
+    // One update of the root container; false when the loop should end.
+    bool Run_Frame(double step, const LaunchOptions& options);
+
+    Clock mClock;
+    ConsoleVariable<float> mGameSpeed{u"GameSpeed", 1.0f};
+    ConsoleVariable<float> mMaxFrameRate{u"MaxFrameRate", 100.0f};
+    ConsoleVariable<float> mMinFrameRate{u"MinFrameRate", 5.0f};
+    ConsoleVariable<float> mMinUpdateFrameRate{u"MinUpdateFrameRate", 60.0f};
+    ConsoleVariable<bool> mFreeUnusedTime{u"FreeUnusedTime", true};
+    ConsoleVariable<float> mMicroSleep{u"MicroSleep", 0.001f};
+    ConsoleVariable<bool> mSaveConfigAtExit{u"SaveConfigAtExit", true};
+    ConsoleVariable<bool> mBurningSerializationMode{u"BurningSerializationMode", false};
+    ConsoleVariable<bool> mSelectAnyLevel{u"SelectAnyLevel", false};
+    ConsoleVariable<bool> mShowTips{u"ShowTips", true};
+    ObjectContainer mRoot;
+    double mRunningTime = 0;
+    int64_t mFrameCount = 0;
+    bool mQuitRequested = false;
+    ConsoleCommand mQuit{u"Quit", [this](Console&) { Request_Quit(); }};
+};

@@ -1,0 +1,107 @@
+#include "game/shell/LaunchOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool Parse_Number(const std::string& text, T& value)
+{
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Applies one option that takes a value; false with `error` set when the
+// value is unusable.
+bool Apply_Valued_Option(const std::string& name, const std::string& value, LaunchOptions& options, std::string& error)
+{
+    if (name == "--home" || name == "--data") {
+        if (value.empty()) {
+            error = name + " needs a folder";
+            return false;
+        }
+        (name == "--home" ? options.home : options.data) = value;
+        return true;
+    }
+    if (name == "--frames") {
+        if (!Parse_Number(value, options.frames) || options.frames < 0) {
+            error = "--frames needs a whole number of frames, not '" + value + "'";
+            return false;
+        }
+        return true;
+    }
+    if (name == "--fixed-step") {
+        if (!Parse_Number(value, options.fixed_step) || !(options.fixed_step > 0) || options.fixed_step > 1) {
+            error = "--fixed-step needs a step in seconds above 0 and at most 1, not '" + value + "'";
+            return false;
+        }
+        return true;
+    }
+    unsigned seed = 0;
+    if (!Parse_Number(value, seed)) {
+        error = "--seed needs a whole number, not '" + value + "'";
+        return false;
+    }
+    options.seed = seed;
+    return true;
+}
+
+bool Takes_Value(const std::string& name)
+{
+    return name == "--home" || name == "--data" || name == "--frames" || name == "--fixed-step" || name == "--seed";
+}
+
+} // namespace
+
+CommandLineResult Parse_Command_Line(const std::vector<std::string>& arguments)
+{
+    CommandLineResult result;
+    LaunchOptions& options = result.options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        options.command_line += (i ? " " : "") + argument;
+        // Plain words ("Console") are kept in the command line only.
+        if (argument.rfind("--", 0) != 0)
+            continue;
+        std::string name = argument.substr(0, argument.find('='));
+        if (name == "--help" || name == "--version") {
+            result.action = name == "--help" ? CommandLineResult::SHOW_HELP : CommandLineResult::SHOW_VERSION;
+        } else if (name == "--windowed" || name == "--fullscreen") {
+            (name == "--windowed" ? options.windowed : options.fullscreen) = true;
+        } else if (Takes_Value(name)) {
+            std::string value;
+            if (name.size() < argument.size()) {
+                value = argument.substr(name.size() + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+                options.command_line += " " + value;
+            } else {
+                return {CommandLineResult::FAIL, options, name + " needs a value"};
+            }
+            std::string error;
+            if (!Apply_Valued_Option(name, value, options, error))
+                return {CommandLineResult::FAIL, options, error};
+        } else {
+            return {CommandLineResult::FAIL, options, "unknown option '" + argument + "'"};
+        }
+    }
+    if (options.windowed && options.fullscreen)
+        return {CommandLineResult::FAIL, options, "--windowed and --fullscreen cannot be used together"};
+    return result;
+}
+
+std::string Command_Line_Help()
+{
+    return "Usage: farhops [OPTION]...\n"
+           "Tarmacade 2: Farhops, an airport time-management game.\n"
+           "\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the game's version and exit\n"
+           "  --windowed           play in a window\n"
+           "  --fullscreen         play full screen\n"
+           "  --home DIR           keep saved games, settings, logs and screenshots under DIR\n"
+           "  --data DIR           read the game's data from DIR\n"
+           "  --frames N           quit after N frames\n"
+           "  --fixed-step SECONDS advance every frame by exactly SECONDS, as fast as possible\n"
+           "  --seed N             seed the random numbers with N\n";
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player (or a test) asked for on the command line.
+struct LaunchOptions
+{
+    // The whole command line as one text; the word "Console" anywhere in it
+    // unlocks the developer console.
+    std::string command_line;
+    bool windowed = false;
+    bool fullscreen = false;
+    std::string home;      // empty: the XDG folders
+    std::string data;      // empty: the data folder beside the game
+    int64_t frames = -1;   // quit after this many frames; -1: play until quit
+    double fixed_step = 0; // 0: real time
+    std::optional<unsigned> seed;
+};
+
+struct CommandLineResult
+{
+    enum Action { RUN, SHOW_HELP, SHOW_VERSION, FAIL };
+    Action action = RUN;
+    LaunchOptions options;
+    std::string error; // for FAIL
+};
+
+// `arguments` excludes the program name.
+CommandLineResult Parse_Command_Line(const std::vector<std::string>& arguments);
+
+std::string Command_Line_Help();

@@ -1,0 +1,16 @@
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    // No test may open a real window or sound device, even on a desktop.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::InitGoogleTest(&argc, argv);
+    // Everything the engine writes (log, saves, lock) goes to a private folder.
+    TestHome::Install();
+    return RUN_ALL_TESTS();
+}
