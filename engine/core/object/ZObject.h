@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/object/Object.h"
+
+// An object with a depth. The airport sorts its level layer by z, ascending,
+// so that things lower on the field are drawn over the things behind them.
+class ZObject : public Object
+{
+public:
+    float Get_Z() const { return mZ; }
+    void Set_Z(float z) { mZ = z; }
+
+protected:
+    ZObject() = default;
+    ZObject(const ZObject&) = default;
+    ZObject& operator=(const ZObject&) = default;
+
+private:
+    float mZ = 0.0f;
+};

@@ -1,0 +1,95 @@
+#include "engine/platform/Platform.h"
+#include "engine/platform/SingleInstanceLock.h"
+#include "support/GameProcess.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Expect_In_Order(const std::string& text, std::initializer_list<const char*> lines)
+{
+    size_t position = 0;
+    for (const char* line : lines) {
+        size_t found = text.find(line, position);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\nin:\n" << text;
+        position = found + std::string(line).size();
+    }
+}
+
+} // namespace
+
+TEST(GameBinaryTest, RunsFramesAndLogsStartAndShutDownInOrder)
+{
+    std::string home = TestHome::Make_Folder("run-frames");
+    GameProcessResult run = Run_Game_Process({"--home", home, "--frames", "30", "--fixed-step", "0.01"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    std::string log = Read_File(home + "system.log");
+    Expect_In_Order(log, {
+        "S_System::Solve_Dependencies()\n",
+        "Instantiated -> S_ConsoleFunctionsRegistry\n",
+        "Instantiated -> S_System\n",
+        "S_GameMain::Solve_Dependencies()\n",
+        "Setting minimal clock period to ",
+        "Performance Counter available: ",
+        "Instantiated -> S_GameMain\n",
+        "Tarmacade 2: Farhops Version 593 \n",
+        "RELEASE Build\n",
+        "Retrieving system info\n",
+        " > Os Version: ",
+        " > OS Language: ",
+        " > DDraw memory available: -1\n",
+        " > Desktop set: ",
+        "Initialiting S_GameMain\n",
+        "Finished initialiting S_GameMain\n",
+        "Entering S_GameMain Main Loop\n",
+        "Auto saving !!!\n",
+        "Exiting S_GameMain Main Loop\n",
+        "Destroying S_GameMain\n",
+        "Finished destroying S_GameMain\n",
+        "Destroyed -> S_GameMain\n",
+        "Destroyed -> S_System\n",
+        "Destroyed -> S_ConsoleFunctionsRegistry\n",
+    });
+    // The log closes with a separator, the time and "~".
+    const std::string ending = "\n-------------------------------------------\n";
+    size_t last = log.rfind(ending);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_GT(last, log.find("Destroyed -> S_ConsoleFunctionsRegistry\n"));
+    EXPECT_EQ(log.substr(log.size() - 3), "~\n\n");
+}
+
+TEST(GameBinaryTest, SecondCopyIsTurnedAwayWithAMessage)
+{
+    std::string home = TestHome::Make_Folder("second-copy");
+    std::string lock_owner_home = TestHome::Path();
+    // The test holds the lock the running game would hold.
+    Platform::Set_Home_Override(home);
+    SingleInstanceLock running("Tarmacade 2: Farhops");
+    Platform::Set_Home_Override(lock_owner_home);
+    ASSERT_TRUE(running.Is_First_Instance());
+
+    GameProcessResult run = Run_Game_Process({"--home", home, "--frames", "5", "--fixed-step", "0.01"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.err.find("Cannot run :(: There is already one instance of Tarmacade 2: Farhops. "
+                           "If you want to open a new instance, please close the other one first"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
+}
+
+TEST(GameBinaryTest, CommandLineAnswers)
+{
+    GameProcessResult version = Run_Game_Process({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out.rfind("Tarmacade 2: Farhops 593\n", 0), 0u) << version.out;
+
+    GameProcessResult help = Run_Game_Process({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_NE(help.out.find("--fixed-step"), std::string::npos);
+
+    GameProcessResult wrong = Run_Game_Process({"--warp-speed"});
+    EXPECT_EQ(wrong.exit_code, 2);
+    EXPECT_NE(wrong.err.find("unknown option '--warp-speed'"), std::string::npos) << wrong.err;
+}

@@ -1,0 +1,50 @@
+#include "game/shell/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+TEST(LaunchOptionsTest, ReadsEveryOption)
+{
+    CommandLineResult result = Parse_Command_Line(
+        {"--windowed", "--home", "/tmp/h", "--data=/d", "--frames", "30", "--fixed-step", "0.01", "--seed=7", "Console"});
+    ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
+    const LaunchOptions& options = result.options;
+    EXPECT_TRUE(options.windowed);
+    EXPECT_EQ(options.home, "/tmp/h");
+    EXPECT_EQ(options.data, "/d");
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_DOUBLE_EQ(options.fixed_step, 0.01);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.command_line, "--windowed --home /tmp/h --data=/d --frames 30 --fixed-step 0.01 --seed=7 Console");
+}
+
+TEST(LaunchOptionsTest, HelpAndVersion)
+{
+    EXPECT_EQ(Parse_Command_Line({"--help"}).action, CommandLineResult::SHOW_HELP);
+    EXPECT_EQ(Parse_Command_Line({"--version"}).action, CommandLineResult::SHOW_VERSION);
+    EXPECT_EQ(Parse_Command_Line({}).action, CommandLineResult::RUN);
+}
+
+TEST(LaunchOptionsTest, BadOptionsAreExplained)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string error_part;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--frames", "ten"}, "--frames needs a whole number"},
+        {{"--fixed-step", "0"}, "--fixed-step needs a step"},
+        {{"--fixed-step", "nan"}, "--fixed-step needs a step"},
+        {{"--seed", "1x"}, "--seed needs a whole number"},
+        {{"--home="}, "--home needs a folder"},
+        {{"--windowed", "--fullscreen"}, "cannot be used together"},
+    };
+    for (const Case& c : cases) {
+        CommandLineResult result = Parse_Command_Line(c.arguments);
+        EXPECT_EQ(result.action, CommandLineResult::FAIL) << c.arguments[0];
+        EXPECT_NE(result.error.find(c.error_part), std::string::npos) << result.error;
+    }
+}
