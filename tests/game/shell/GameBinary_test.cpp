@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 void Expect_In_Order(const std::string& text, std::initializer_list<const char*> lines)
@@ -92,4 +96,28 @@ TEST(GameBinaryTest, CommandLineAnswers)
     GameProcessResult wrong = Run_Game_Process({"--warp-speed"});
     EXPECT_EQ(wrong.exit_code, 2);
     EXPECT_NE(wrong.err.find("unknown option '--warp-speed'"), std::string::npos) << wrong.err;
+}
+
+TEST(GameBinaryTest, EndsCleanlyWhenTheDesktopAsksItToQuit)
+{
+    std::string home = TestHome::Make_Folder("terminate");
+    pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(FARHOPS_BINARY, FARHOPS_BINARY, "--home", home.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until the loop runs, then ask it to stop as a session logout would.
+    for (int i = 0; i < 500 && Read_File(home + "system.log").find("Entering S_GameMain Main Loop") == std::string::npos; ++i)
+        usleep(10000);
+    kill(game, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string log = Read_File(home + "system.log");
+    EXPECT_NE(log.find("Exiting S_GameMain Main Loop\n"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 3), "~\n\n");
 }
