@@ -1,6 +1,8 @@
 #include "engine/core/System.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/console/ConsoleFunctionsRegistry.h"
+#include "engine/core/file/FilePack.h"
 #include "engine/platform/Platform.h"
 
 void S_System::Solve_Dependencies()
@@ -22,4 +24,23 @@ S_System::~S_System()
     // Whatever happened, the player gets their screen saver back.
     mScreenSaver.Restore_All();
     Log::Get().Print("Destroyed -> S_System\n");
+}
+
+bool S_System::Add_Pack(const std::string& name)
+{
+    Log::Get().Printf("S_System::Add_Pack: %s : ", name.c_str());
+    std::unique_ptr<FilePack> pack;
+    try {
+        pack = FilePack::Load(name, RESOURCES_DIRECTORY);
+    } catch (const Nimbo::Exception&) {
+        Log::Get().Print("FAIL\n"); // the caller reports the damage itself
+        throw;
+    }
+    if (!pack) {
+        Log::Get().Print("FAIL\n");
+        return false;
+    }
+    mPacks.insert_or_assign(name, std::move(pack));
+    Log::Get().Print("SUCCESS\n");
+    return true;
 }

@@ -4,7 +4,11 @@
 #include "engine/core/Service.h"
 #include "engine/core/console/ConsoleVariable.h"
 
+#include <map>
+#include <memory>
 #include <string>
+
+class FilePack;
 
 // The engine's system service: the command line, the screen-saver requests,
 // the double-click time and the clock's counter switch. Resource packs join
@@ -24,6 +28,14 @@ public:
     // Whether frame clocks take their times from the high-resolution counter.
     const bool& Prefers_Performance_Counter() const { return mPerformanceCounter.value; }
 
+    // Registers the resource pack `name` (in the resources folder), replacing
+    // one of the same name. False when the file cannot be opened; throws
+    // Nimbo::Exception "FilePack file not found -> NAME" when it is damaged.
+    bool Add_Pack(const std::string& name);
+    // Resources missing on disk are looked up in these, in this order
+    // (byte-wise by pack name).
+    const std::map<std::string, std::unique_ptr<FilePack>>& Get_Packs() const { return mPacks; }
+
 private:
     friend class Service<S_System>;
     S_System();
@@ -33,4 +45,5 @@ private:
     ConsoleVariable<float> mDoubleClickTime{u"DoubleClickTime", 0.4f};
     ConsoleVariable<bool> mPerformanceCounter{u"Clock::PerformanceCounter", false};
     std::string mCommandLine;
+    std::map<std::string, std::unique_ptr<FilePack>> mPacks;
 };

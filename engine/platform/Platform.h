@@ -6,6 +6,7 @@
 #include "engine/core/DirectoryID.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,13 @@ std::string Get_Lock_Directory();
 
 // The folder holding the running executable, ending in '/'.
 std::string Get_Executable_Directory();
+
+// ---- Durable writes ------------------------------------------------------------
+
+// Pushes what was written to `file` down to the disk (fflush, then fsync).
+bool Sync_File(std::FILE* file);
+// Makes a rename inside `folder` (ending in '/') survive a power cut.
+bool Sync_Folder(const std::string& folder);
 
 // ---- Time -----------------------------------------------------------------
 

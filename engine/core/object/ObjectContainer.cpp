@@ -1,6 +1,7 @@
 #include "engine/core/object/ObjectContainer.h"
 
 #include "engine/core/Exception.h"
+#include "engine/core/archive/Archive.h"
 #include "engine/core/object/ClassRegistry.h"
 
 #include <algorithm>
@@ -21,6 +22,28 @@ ObjectContainer::~ObjectContainer()
 const char* ObjectContainer::Get_Class_Name() const
 {
     return Class_Name;
+}
+
+void ObjectContainer::Serialize(Archive& archive)
+{
+    Object::Serialize(archive);
+    if (archive.Is_Loading())
+        Clear();
+    auto count = static_cast<int32_t>(mElements.size());
+    archive.Serialize_Count(count);
+    if (archive.Is_Storing()) {
+        for (auto& element : mElements)
+            archive & element;
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<Object> element;
+        archive & element;
+        // Only a damaged file holds a null element; the container never
+        // does, as the next Update would call through it.
+        if (element)
+            Push_Back(std::move(element));
+    }
 }
 
 void ObjectContainer::Draw(const Transform& transform)

@@ -22,6 +22,9 @@ public:
     ~ObjectContainer() override;
 
     const char* Get_Class_Name() const override;
+    // The count, then each element as an object pointer. Loading deletes
+    // the current elements first and appends the loaded ones at the back.
+    void Serialize(Archive& archive) override;
     void Draw(const Transform& transform) override;
     void Draw() override;
     // Elements added behind the one being updated are updated in the same

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/archive/Archive.h"
 #include "engine/core/object/Object.h"
 
 // An object with a depth. The airport sorts its level layer by z, ascending,
@@ -9,6 +10,12 @@ class ZObject : public Object
 public:
     float Get_Z() const { return mZ; }
     void Set_Z(float z) { mZ = z; }
+
+    void Serialize(Archive& archive) override
+    {
+        Object::Serialize(archive);
+        archive & mZ;
+    }
 
 protected:
     ZObject() = default;

@@ -34,9 +34,10 @@ TEST(DLLManagerTest, LibrariesAreCountedAndStayLoaded)
 
 TEST(DLLManagerTest, WindowsLibrariesAreNotFound)
 {
+    S_DLLManager* manager = S_DLLManager::Get_Instance();
     size_t start = TestHome::Read_Log().size();
-    EXPECT_EQ(S_DLLManager::Get_Instance()->Get("D3D9.DLL"), nullptr);
-    EXPECT_EQ(S_DLLManager::Get_Instance()->Get("libdoes-not-exist.so"), nullptr);
+    EXPECT_EQ(manager->Get("D3D9.DLL"), nullptr);
+    EXPECT_EQ(manager->Get("libdoes-not-exist.so"), nullptr);
     EXPECT_EQ(Log_Since(start),
               "S_DLLManager::Get(): D3D9.DLL -> Not found\n"
               "S_DLLManager::Get(): libdoes-not-exist.so -> Not found\n");

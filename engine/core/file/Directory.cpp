@@ -1,0 +1,24 @@
+#include "engine/core/Exception.h"
+#include "engine/core/file/File.h"
+#include "engine/platform/Platform.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string Get_Directory(int directory)
+{
+    // Asked afresh each time: the platform's answer is cheap and follows the
+    // --home and --data options (and the tests' private folders).
+    std::string path = Platform::Get_Directory_Path(directory);
+    if (directory == SAVED_DATA_DIRECTORY || directory == LOGS_DIRECTORY) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error))
+            throw Nimbo::Exception("Cannot create the common application saved data directory properties");
+    }
+    return path;
+}
+
+std::string Get_Path(const std::string& name, int directory)
+{
+    return Get_Directory(directory) + name;
+}

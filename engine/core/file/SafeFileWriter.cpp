@@ -1,0 +1,120 @@
+#include "engine/core/file/SafeFileWriter.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/core/file/FileFILE.h"
+#include "engine/platform/Platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+SafeFileWriter::SafeFileWriter(const std::string& name, int directory, Backup backup) : mBackup(backup)
+{
+    try {
+        mPath = Get_Path(name, directory);
+    } catch (const Nimbo::Exception& error) {
+        Fail(name + " has no folder: " + error.Get_Message(), false);
+        return;
+    }
+    mTemporaryPath = mPath + ".tmp";
+    std::FILE* handle = std::fopen(mTemporaryPath.c_str(), "wb");
+    if (!handle) {
+        Fail("cannot create " + mTemporaryPath, true);
+        return;
+    }
+    mFile = std::make_unique<FileFILE>(handle);
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    if (!mCommitted && !mTemporaryPath.empty()) {
+        mFile.reset();
+        std::remove(mTemporaryPath.c_str());
+    }
+}
+
+File* SafeFileWriter::Get_File()
+{
+    return mFile.get();
+}
+
+void SafeFileWriter::Fail(const std::string& what, bool with_errno)
+{
+    const int error_number = errno;
+    mError = what;
+    if (with_errno && error_number != 0)
+        mError += std::string(": ") + std::strerror(error_number);
+    Log::Get().Printf("SafeFileWriter: %s\n", mError.c_str());
+}
+
+void SafeFileWriter::Abandon(const std::string& reason)
+{
+    if (mFile)
+        Fail(mPath + " not written: " + reason, false);
+    mFile.reset();
+    std::remove(mTemporaryPath.c_str());
+}
+
+bool SafeFileWriter::Commit()
+{
+    if (!mFile || mCommitted)
+        return false;
+    if (mFile->Has_Error()) {
+        Fail("writing " + mTemporaryPath + " failed", false);
+    } else if (!mFile->Sync()) {
+        Fail("cannot force " + mTemporaryPath + " to the disk", true);
+    } else if (!mFile->Close()) {
+        Fail("cannot close " + mTemporaryPath, true);
+    } else {
+        mFile.reset();
+        Keep_Backup();
+        if (std::rename(mTemporaryPath.c_str(), mPath.c_str()) != 0) {
+            Fail("cannot rename " + mTemporaryPath + " to " + mPath, true);
+        } else {
+            // The rename itself lives in the folder.
+            Platform::Sync_Folder(std::filesystem::path(mPath).parent_path().string() + "/");
+            mCommitted = true;
+            return true;
+        }
+    }
+    mFile.reset();
+    std::remove(mTemporaryPath.c_str());
+    return false;
+}
+
+void SafeFileWriter::Keep_Backup()
+{
+    std::error_code error;
+    if (mBackup == Backup::None || !std::filesystem::exists(mPath, error))
+        return;
+    // A second name for the old file costs nothing and never leaves NAME
+    // missing; folders without hard links get a copy.
+    const std::string backup = mPath + ".bak";
+    std::filesystem::remove(backup, error);
+    std::filesystem::create_hard_link(mPath, backup, error);
+    if (error)
+        std::filesystem::copy_file(mPath, backup, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        Log::Get().Printf("SafeFileWriter: no backup of %s: %s\n", mPath.c_str(), error.message().c_str());
+}
+
+bool SafeFileWriter::Write(const std::string& name, int directory, std::span<const uint8_t> bytes)
+{
+    return Write(name, directory,
+                 [bytes](File& file) { return file.Write(bytes.data(), 1, bytes.size()) == bytes.size(); });
+}
+
+bool SafeFileWriter::Write(const std::string& name, int directory, const std::function<bool(File&)>& produce)
+{
+    SafeFileWriter writer(name, directory);
+    File* file = writer.Get_File();
+    if (!file)
+        return false;
+    if (!produce(*file)) {
+        writer.Abandon("the content could not be written");
+        return false;
+    }
+    return writer.Commit();
+}

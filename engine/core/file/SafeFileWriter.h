@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/file/File.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+class FileFILE;
+
+// Writes a file the player cares about (profiles, sessions, configuration)
+// so that a crash, a full disk or a power cut leaves either the previous
+// version or the new one, never a torn mix. The bytes go to "NAME.tmp" in
+// the same folder; on Commit every write is checked, the data is forced to
+// the disk, the previous NAME is kept as "NAME.bak" and the new file is
+// renamed over NAME in one step. Whatever fails is logged, and NAME is then
+// left as it was.
+//
+//     SafeFileWriter writer("users.dat", SAVED_DATA_DIRECTORY);
+//     if (File* file = writer.Get_File())
+//         archive.Store(*file);
+//     bool saved = writer.Commit();
+class SafeFileWriter
+{
+public:
+    enum class Backup
+    {
+        Keep, // the previous version stays as "NAME.bak"
+        None, // build outputs: nothing to fall back to
+    };
+
+    // Creates the temporary file.
+    SafeFileWriter(const std::string& name, int directory, Backup backup = Backup::Keep);
+    // Without a successful Commit the temporary file goes and NAME stays.
+    ~SafeFileWriter();
+
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Where to write; null when the temporary file could not be created.
+    // Write results need not be checked: Commit sees any failure.
+    File* Get_File();
+    // Replaces NAME with what was written. False when anything failed.
+    bool Commit();
+    // Gives up: NAME stays as it was. `reason` goes to the log.
+    void Abandon(const std::string& reason);
+    // Why the writer failed ("" while it has not), for tools that report on
+    // their own error stream.
+    const std::string& Get_Error() const { return mError; }
+
+    // The whole job in one call: NAME gets `bytes`.
+    static bool Write(const std::string& name, int directory, std::span<const uint8_t> bytes);
+    // NAME gets what `produce` writes; `produce` returning false abandons.
+    static bool Write(const std::string& name, int directory, const std::function<bool(File&)>& produce);
+
+private:
+    // Records and logs a failure; `with_errno` adds the system's reason.
+    void Fail(const std::string& what, bool with_errno);
+    void Keep_Backup();
+
+    std::string mPath;
+    std::string mTemporaryPath;
+    Backup mBackup;
+    std::unique_ptr<FileFILE> mFile;
+    std::string mError;
+    bool mCommitted = false;
+};
