@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "support/TestHome.h"
+#include "support/TextOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,17 +68,6 @@ private:
     }
     ~S_TestLeaf() { Log::Get().Print("Destroyed -> S_TestLeaf\n"); }
 };
-
-// Positions of `lines` in `text`, in order; fails when one is missing or out of order.
-void Expect_In_Order(const std::string& text, std::initializer_list<const char*> lines)
-{
-    size_t position = 0;
-    for (const char* line : lines) {
-        size_t found = text.find(line, position);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\nlog:\n" << text;
-        position = found + std::string(line).size();
-    }
-}
 
 } // namespace
 

@@ -2,26 +2,13 @@
 #include "engine/platform/SingleInstanceLock.h"
 #include "support/GameProcess.h"
 #include "support/TestHome.h"
+#include "support/TextOrder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-void Expect_In_Order(const std::string& text, std::initializer_list<const char*> lines)
-{
-    size_t position = 0;
-    for (const char* line : lines) {
-        size_t found = text.find(line, position);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\nin:\n" << text;
-        position = found + std::string(line).size();
-    }
-}
-
-} // namespace
 
 TEST(GameBinaryTest, RunsFramesAndLogsStartAndShutDownInOrder)
 {
