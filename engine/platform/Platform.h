@@ -99,12 +99,6 @@ bool Ask_Yes_No(const std::string& text, const std::string& caption);
 void* Load_Library(const std::string& name);
 void Unload_Library(void* handle);
 
-// ---- Events ---------------------------------------------------------------
-
-// Handles pending window-system events; true once the player asked the game
-// to end (Ctrl+C in the terminal, the desktop's quit request).
-bool Pump_Events_Quit_Requested();
-
 // ---- Shut-down ------------------------------------------------------------
 
 // Closes SDL's video subsystem if something opened it.

@@ -15,17 +15,6 @@ bool Ensure_Video()
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-bool Pump_Events_Quit_Requested()
-{
-    if (!SDL_WasInit(SDL_INIT_VIDEO))
-        return false;
-    bool quit = false;
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        quit = quit || event.type == SDL_QUIT;
-    return quit;
-}
-
 void Shutdown_Video()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO))

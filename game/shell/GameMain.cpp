@@ -1,14 +1,30 @@
 #include "game/shell/GameMain.h"
+#include "engine/core/DLLManager.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
+#include "engine/graphics/screen/Screen.h"
+#include "engine/graphics/screen/ScreenFactory.h"
 #include "engine/platform/Platform.h"
 #include "game/shell/FramePacer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Behind every scene until the scenes draw their own backgrounds.
+const Color kBackground(0.16f, 0.18f, 0.2f, 1.0f);
+
+} // namespace
 
 void S_GameMain::Solve_Dependencies()
 {
     Log::Get().Print("S_GameMain::Solve_Dependencies()\n");
     S_System::Solve_Dependencies();
     S_System::Prepare_Holder();
+    // The screen's renderer fallback asks it for the Direct3D libraries.
+    S_DLLManager::Solve_Dependencies();
+    S_DLLManager::Prepare_Holder();
     Prepare_Holder();
 }
 
@@ -24,7 +40,7 @@ S_GameMain::~S_GameMain()
 
 void S_GameMain::Run(const LaunchOptions& options)
 {
-    Start_Up();
+    Start_Up(options);
     try {
         Main_Loop(options);
     } catch (...) {
@@ -34,7 +50,7 @@ void S_GameMain::Run(const LaunchOptions& options)
     Shut_Down();
 }
 
-void S_GameMain::Start_Up()
+void S_GameMain::Start_Up(const LaunchOptions& options)
 {
     Log& log = Log::Get();
     log.Printf("Tarmacade 2: Farhops Version %d \n", kVersion);
@@ -54,9 +70,35 @@ void S_GameMain::Start_Up()
     log.Printf(" > Desktop set: %d x %d x %d bpp (%d hrz)\n", width, height, bpp, refresh);
     log.Separator();
 
+    // A missing pack is logged and the game goes on with loose files; a
+    // damaged one stops the start with the pack's error.
+    log.Print("Adding packs\n");
+    S_System::Get_Instance()->Add_Pack("pack.bin");
+
     log.Separator();
     log.Print("Initialiting S_GameMain\n");
+    Open_Screen(options);
     log.Print("Finished initialiting S_GameMain\n");
+    mScreen->Show_Window();
+}
+
+void S_GameMain::Open_Screen(const LaunchOptions& options)
+{
+    ScreenSettings settings;
+    settings.title = u"Tarmacade 2: Farhops";
+    settings.width = 800;
+    settings.height = 600;
+    settings.bpp = 32;
+    settings.fullscreen = options.fullscreen;
+    // A fixed-step run goes as fast as it can, never waiting for the display.
+    settings.vsync = options.fixed_step == 0;
+    settings.triple_buffer = true;
+    settings.renderer = RENDERER_DEFAULT;
+    settings.window_scale = options.scale;
+    std::string failure;
+    mScreen = Create_Screen(settings, &failure);
+    if (!mScreen)
+        throw Nimbo::Exception("Cannot open the game's window: no renderer could start (" + failure + ")");
 }
 
 void S_GameMain::Main_Loop(const LaunchOptions& options)
@@ -88,19 +130,38 @@ void S_GameMain::Main_Loop(const LaunchOptions& options)
 
 bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
 {
-    if (Platform::Pump_Events_Quit_Requested())
+    if (!mScreen->Update())
         mQuitRequested = true;
+    // There is no quit dialog to ask yet: closing the window quits.
+    if (mScreen->Get_Close_Attempt()) {
+        mScreen->Set_Close_Attempt(false);
+        mQuitRequested = true;
+    }
     if (mQuitRequested)
         return false;
+    const bool screenshot_key = mScreen->Take_Screenshot_Request();
     mRoot.Update(static_cast<float>(step));
-    mRoot.Draw();
     ++mFrameCount;
+    if (!mScreen->Is_Iconic() && mScreen->Begin_Frame())
+        Draw_Frame(screenshot_key ||
+                   std::binary_search(options.screenshot_frames.begin(), options.screenshot_frames.end(), mFrameCount));
     return options.frames < 0 || mFrameCount < options.frames;
+}
+
+void S_GameMain::Draw_Frame(bool take_screenshot)
+{
+    mScreen->Clear(kBackground);
+    mRoot.Draw();
+    mScreen->End_Frame();
+    if (take_screenshot && !mScreen->Take_Screen_Shot(true, 90))
+        Log::Get().Print("S_GameMain: the screenshot could not be saved\n");
+    mScreen->Present();
 }
 
 void S_GameMain::Shut_Down()
 {
     Log::Get().Print("Destroying S_GameMain\n");
     mRoot.Clear();
+    mScreen.reset();
     Log::Get().Print("Finished destroying S_GameMain\n");
 }

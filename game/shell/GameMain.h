@@ -8,6 +8,9 @@
 #include "game/shell/LaunchOptions.h"
 
 #include <cstdint>
+#include <memory>
+
+class Screen;
 
 // The game itself: brings the engine up, runs the frame loop over the root
 // scene container until the player quits, and tears everything down.
@@ -23,6 +26,8 @@ public:
     void Request_Quit() { mQuitRequested = true; }
 
     ObjectContainer& Get_Root() { return mRoot; }
+    // The game's window and renderer; null before start-up and after shut-down.
+    Screen* Get_Screen() { return mScreen.get(); }
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
@@ -34,13 +39,17 @@ private:
     S_GameMain();
     ~S_GameMain();
 
-    void Start_Up();
+    void Start_Up(const LaunchOptions& options);
+    void Open_Screen(const LaunchOptions& options);
     void Main_Loop(const LaunchOptions& options);
     void Shut_Down();
-    // One update of the root container; false when the loop should end.
+    // One frame: the window's messages, the update of the root container
+    // and, when the screen allows, its drawing. False when the loop should end.
     bool Run_Frame(double step, const LaunchOptions& options);
+    void Draw_Frame(bool take_screenshot);
 
     Clock mClock;
+    std::unique_ptr<Screen> mScreen;
     ConsoleVariable<float> mGameSpeed{u"GameSpeed", 1.0f};
     ConsoleVariable<float> mMaxFrameRate{u"MaxFrameRate", 100.0f};
     ConsoleVariable<float> mMinFrameRate{u"MinFrameRate", 5.0f};

@@ -1,5 +1,6 @@
 #include "game/shell/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -9,6 +10,31 @@ bool Parse_Number(const std::string& text, T& value)
 {
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Beyond this a window no longer fits on any display.
+constexpr int kMaxScale = 16;
+
+// "N[,N...]": frame numbers from 1, kept sorted without repeats.
+bool Parse_Frame_List(const std::string& value, std::vector<int64_t>& frames, std::string& error)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        const std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int64_t frame = 0;
+        if (!Parse_Number(item, frame) || frame < 1) {
+            error = "--screenshot needs frame numbers from 1, separated by commas, not '" + value + "'";
+            return false;
+        }
+        frames.push_back(frame);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    return true;
 }
 
 // Applies one option that takes a value; false with `error` set when the
@@ -37,6 +63,15 @@ bool Apply_Valued_Option(const std::string& name, const std::string& value, Laun
         }
         return true;
     }
+    if (name == "--scale") {
+        if (!Parse_Number(value, options.scale) || options.scale < 1 || options.scale > kMaxScale) {
+            error = "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" + value + "'";
+            return false;
+        }
+        return true;
+    }
+    if (name == "--screenshot")
+        return Parse_Frame_List(value, options.screenshot_frames, error);
     unsigned seed = 0;
     if (!Parse_Number(value, seed)) {
         error = "--seed needs a whole number, not '" + value + "'";
@@ -48,7 +83,8 @@ bool Apply_Valued_Option(const std::string& name, const std::string& value, Laun
 
 bool Takes_Value(const std::string& name)
 {
-    return name == "--home" || name == "--data" || name == "--frames" || name == "--fixed-step" || name == "--seed";
+    return name == "--home" || name == "--data" || name == "--frames" || name == "--fixed-step" || name == "--seed" ||
+           name == "--scale" || name == "--screenshot";
 }
 
 } // namespace
@@ -99,9 +135,11 @@ std::string Command_Line_Help()
            "  --version            show the game's version and exit\n"
            "  --windowed           play in a window\n"
            "  --fullscreen         play full screen\n"
+           "  --scale N            make the window N times the game's 800 x 600\n"
            "  --home DIR           keep saved games, settings, logs and screenshots under DIR\n"
            "  --data DIR           read the game's data from DIR\n"
            "  --frames N           quit after N frames\n"
            "  --fixed-step SECONDS advance every frame by exactly SECONDS, as fast as possible\n"
-           "  --seed N             seed the random numbers with N\n";
+           "  --seed N             seed the random numbers with N\n"
+           "  --screenshot N,...   save a screenshot right after each of these frames is drawn\n";
 }

@@ -18,6 +18,9 @@ struct LaunchOptions
     int64_t frames = -1;   // quit after this many frames; -1: play until quit
     double fixed_step = 0; // 0: real time
     std::optional<unsigned> seed;
+    int scale = 0; // windowed size in frames; 0: the largest that fits comfortably
+    // Frames (counting from 1) after whose drawing a screenshot is taken, ascending.
+    std::vector<int64_t> screenshot_frames;
 };
 
 struct CommandLineResult

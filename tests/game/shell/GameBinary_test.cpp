@@ -32,6 +32,8 @@ TEST(GameBinaryTest, RunsFramesAndLogsStartAndShutDownInOrder)
         " > OS Language: ",
         " > DDraw memory available: -1\n",
         " > Desktop set: ",
+        "Adding packs\n",
+        "S_System::Add_Pack: pack.bin : SUCCESS\n",
         "Initialiting S_GameMain\n",
         "Finished initialiting S_GameMain\n",
         "Entering S_GameMain Main Loop\n",
@@ -107,4 +109,19 @@ TEST(GameBinaryTest, EndsCleanlyWhenTheDesktopAsksItToQuit)
     std::string log = Read_File(home + "system.log");
     EXPECT_NE(log.find("Exiting S_GameMain Main Loop\n"), std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 3), "~\n\n");
+}
+
+TEST(GameBinaryTest, ADamagedPackStopsTheStartWithItsError)
+{
+    std::string home = TestHome::Make_Folder("damaged-pack");
+    std::string data = TestHome::Make_Folder("damaged-pack-data");
+    FILE* pack = std::fopen((data + "pack.bin").c_str(), "wb");
+    ASSERT_NE(pack, nullptr);
+    std::fputs("\x0e\0\0\0NOT A PACK FILE", pack);
+    std::fclose(pack);
+
+    GameProcessResult run = Run_Game_Process({"--home", home, "--data", data, "--frames", "3", "--fixed-step", "0.01"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.err.find("Error: FilePack file not found -> pack.bin"), std::string::npos) << run.err;
+    EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
 }

@@ -41,10 +41,30 @@ TEST(LaunchOptionsTest, BadOptionsAreExplained)
         {{"--seed", "1x"}, "--seed needs a whole number"},
         {{"--home="}, "--home needs a folder"},
         {{"--windowed", "--fullscreen"}, "cannot be used together"},
+        {{"--scale", "0"}, "--scale needs a whole number from 1 to 16"},
+        {{"--scale", "17"}, "--scale needs a whole number from 1 to 16"},
+        {{"--scale=1.5"}, "--scale needs a whole number"},
+        {{"--screenshot", "0"}, "--screenshot needs frame numbers from 1"},
+        {{"--screenshot", "3,,4"}, "--screenshot needs frame numbers"},
+        {{"--screenshot", "3,"}, "--screenshot needs frame numbers"},
+        {{"--screenshot"}, "--screenshot needs a value"},
     };
     for (const Case& c : cases) {
         CommandLineResult result = Parse_Command_Line(c.arguments);
         EXPECT_EQ(result.action, CommandLineResult::FAIL) << c.arguments[0];
         EXPECT_NE(result.error.find(c.error_part), std::string::npos) << result.error;
     }
+}
+
+TEST(LaunchOptionsTest, WindowScaleAndScreenshotFrames)
+{
+    CommandLineResult result = Parse_Command_Line({"--scale", "2", "--screenshot", "30,1,30,7"});
+    ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
+    EXPECT_EQ(result.options.scale, 2);
+    // In order, each once, whatever the order given.
+    EXPECT_EQ(result.options.screenshot_frames, (std::vector<int64_t>{1, 7, 30}));
+
+    const LaunchOptions defaults = Parse_Command_Line({}).options;
+    EXPECT_EQ(defaults.scale, 0);
+    EXPECT_TRUE(defaults.screenshot_frames.empty());
 }

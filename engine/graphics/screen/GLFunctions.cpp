@@ -1,0 +1,26 @@
+#include "engine/graphics/screen/GLFunctions.h"
+
+namespace {
+
+template <class Function>
+void Find(Function& function, const std::function<void*(const char*)>& lookup, const char* name,
+          const char* fallback = nullptr)
+{
+    void* address = lookup(name);
+    if (!address && fallback)
+        address = lookup(fallback);
+    function = reinterpret_cast<Function>(address);
+}
+
+} // namespace
+
+void GLFunctions::Load(const std::function<void*(const char*)>& lookup)
+{
+    Find(GenFramebuffers, lookup, "glGenFramebuffers", "glGenFramebuffersEXT");
+    Find(DeleteFramebuffers, lookup, "glDeleteFramebuffers", "glDeleteFramebuffersEXT");
+    Find(BindFramebuffer, lookup, "glBindFramebuffer", "glBindFramebufferEXT");
+    Find(FramebufferTexture2D, lookup, "glFramebufferTexture2D", "glFramebufferTexture2DEXT");
+    Find(CheckFramebufferStatus, lookup, "glCheckFramebufferStatus", "glCheckFramebufferStatusEXT");
+    Find(CompressedTexImage2D, lookup, "glCompressedTexImage2D", "glCompressedTexImage2DARB");
+    Find(CompressedTexSubImage2D, lookup, "glCompressedTexSubImage2D", "glCompressedTexSubImage2DARB");
+}

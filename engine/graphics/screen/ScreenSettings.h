@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/graphics/screen/RendererId.h"
+
+#include <string>
+
+// What the game asks for when it opens its screen.
+struct ScreenSettings
+{
+    // Prefix of the screen's console variables ("Screen.FullScreen").
+    std::u16string name = u"Screen";
+    std::u16string title;
+    // The size of the frame the game draws; the window shows it scaled.
+    int width = 800;
+    int height = 600;
+    int bpp = 0; // 0: let the renderer choose
+    bool fullscreen = false;
+    bool vsync = true;
+    bool triple_buffer = true;
+    int renderer = RENDERER_DEFAULT;
+    // Whole-number size of the window in frames; 0: the largest that fits
+    // comfortably on the desktop.
+    int window_scale = 0;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/math/Box2.h"
+#include "engine/graphics/screen/Screen.h"
+
+#include <array>
+
+struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_WindowEvent;
+struct SDL_KeyboardEvent;
+
+// The screen's window on SDL: creating and placing it, its title, icon and
+// cursors, the window's messages (focus, minimised, close box) and the
+// OpenGL context a renderer draws with. The renderer derives from it.
+//
+// Windowed, the window is the frame times a whole-number scale; full screen
+// takes the desktop as it is and the renderer shows the frame letterboxed.
+// Pointer positions are converted to frame pixels both ways.
+class ScreenWindow : public Screen
+{
+public:
+    ~ScreenWindow() override;
+
+    bool Update() override;
+    void Set_Title(const std::u16string& title) override;
+    void Set_Icon(const std::string& resource) override;
+    void Show_Window() override;
+    void Set_Cursor(int cursor_id) override;
+    Vector2i Get_Cursor_Position() override;
+    void Set_Cursor_Position(const Vector2i& position) override;
+    void Wait_If_Inactive() override;
+
+protected:
+    // Creates the window, hidden until the renderer's Setup shows it.
+    // Throws Nimbo::Exception when SDL's video or the window cannot start.
+    explicit ScreenWindow(const ScreenSettings& settings);
+
+    bool Is_Cursor_In_Window() override;
+
+    // Places the window for the full-screen flag: the desktop, or the scaled
+    // frame placed a third of the way down the desktop. A full screen the
+    // desktop refuses leaves a window and clears the flag.
+    void Apply_Window_Mode();
+
+    // The OpenGL context of the window, made current. Throws
+    // Nimbo::Exception "OpenGL::SDL_GL_CreateContext: REASON" (or
+    // "OpenGL::SDL_GL_MakeCurrent: REASON").
+    void Create_GL_Context();
+    void Delete_GL_Context();
+    bool Has_GL_Context() const { return mContext != nullptr; }
+    // Null when the driver has no such entry point.
+    void* Get_GL_Proc_Address(const char* name) const;
+    bool Is_GL_Extension_Supported(const char* name) const;
+    // 1: wait for the vertical retrace; 0: do not. False when the driver
+    // cannot do it.
+    bool Set_Swap_Interval(int interval);
+    void Swap_Buffers();
+
+    // The window's size in pixels as the renderer draws it, and where the
+    // frame lands on it.
+    Vector2i Get_Drawable_Size() const;
+    Box2i Get_Frame_Letterbox() const;
+
+private:
+    void Pump_Messages();
+    void Handle_Window_Event(const SDL_WindowEvent& event);
+    void Handle_Key_Down(const SDL_KeyboardEvent& event);
+    // The system cursor shows when the game wants it or the pointer is
+    // outside the window; SDL is told only when that changes.
+    void Update_Cursor_Visibility();
+    // The pointer in the window's coordinates, wherever it is.
+    Vector2f Get_Pointer_In_Window() const;
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    std::array<SDL_Cursor*, 8> mCursors{};
+    bool mCursorShown = true;
+};
