@@ -14,6 +14,7 @@
 // Whatever reads without error must also write and read back, and writing
 // the second reading must give the same bytes as writing the first.
 
+#include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/Exception.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/archive/ArchiveReader.h"
@@ -132,34 +133,6 @@ const ClassRegistration holder_registration("Fuzz::Holder", &Create_Default<Hold
 const ClassRegistration layer_registration("Fuzz::Layer", &Create_Default<Layer>);
 const ClassRegistration roster_registration("Fuzz::Roster", &Create_Default<Roster>);
 
-// A file that collects what is written to it, for writing back.
-class GrowingFile : public File
-{
-public:
-    size_t Read(void*, size_t, size_t) override { return 0; }
-    char* Gets(char*, int) override { return nullptr; }
-    int Getc() override { return -1; }
-    char16_t* Gets(char16_t*, int) override { return nullptr; }
-    int Seek(int64_t, int) override { return -1; }
-    int64_t Tell() override { return static_cast<int64_t>(bytes.size()); }
-    bool Eof() override { return true; }
-    size_t Write(const void* buffer, size_t element_size, size_t count) override
-    {
-        const auto* begin = static_cast<const uint8_t*>(buffer);
-        bytes.insert(bytes.end(), begin, begin + element_size * count);
-        return count;
-    }
-    int Putc(int character) override
-    {
-        bytes.push_back(static_cast<uint8_t>(character));
-        return character;
-    }
-    void Flush() override {}
-    std::unique_ptr<FileMem> Load_To_Memory() override { return nullptr; }
-    int64_t Get_Size() override { return static_cast<int64_t>(bytes.size()); }
-
-    Bytes bytes;
-};
 
 // The logical stream packed into blocks of `block_size` bytes.
 Bytes Pack(const uint8_t* stream, size_t size, size_t block_size)
@@ -196,12 +169,12 @@ struct Contents
 
 Bytes Write(Contents& contents)
 {
-    GrowingFile file;
+    MemoryOutputFile file;
     ArchiveWriter writer(file);
     contents.Serialize(writer);
     if (!writer.Finish())
         std::abort();
-    return file.bytes;
+    return file.Get_Bytes();
 }
 
 // What a good read writes back; empty when the bytes are not a good archive.

@@ -7,6 +7,7 @@
 // out-of-bounds read, a huge allocation, a PNG that does not read back) is
 // a bug.
 
+#include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/Exception.h"
 #include "engine/core/file/File.h"
 #include "engine/core/file/FileMem.h"
@@ -28,34 +29,6 @@ namespace {
 // slow the fuzzer without reaching new code.
 constexpr unsigned long WORKED_PIXELS = 256 * 256;
 
-// A write-only file that keeps what it is given.
-class MemoryOutput : public File
-{
-public:
-    size_t Read(void*, size_t, size_t) override { return 0; }
-    char* Gets(char*, int) override { return nullptr; }
-    int Getc() override { return -1; }
-    char16_t* Gets(char16_t*, int) override { return nullptr; }
-    int Seek(int64_t, int) override { return -1; }
-    int64_t Tell() override { return static_cast<int64_t>(bytes.size()); }
-    bool Eof() override { return true; }
-    size_t Write(const void* buffer, size_t element_size, size_t count) override
-    {
-        const auto* data = static_cast<const uint8_t*>(buffer);
-        bytes.insert(bytes.end(), data, data + element_size * count);
-        return count;
-    }
-    int Putc(int character) override
-    {
-        bytes.push_back(static_cast<uint8_t>(character));
-        return character;
-    }
-    void Flush() override {}
-    std::unique_ptr<FileMem> Load_To_Memory() override { return std::make_unique<FileMem>(bytes); }
-    int64_t Get_Size() override { return static_cast<int64_t>(bytes.size()); }
-
-    std::vector<uint8_t> bytes;
-};
 
 bool Same_Pixels(const Overlay& a, const Overlay& b)
 {
@@ -98,27 +71,27 @@ void Work_On(const Image& picture)
     Image scaled = picture;
     scaled.Scale(half.Get_Width(), half.Get_Height());
 
-    MemoryOutput png;
+    MemoryOutputFile png;
     if (!ImageFile::Write(picture, png, ImageFile::Format::Png, 90, "fuzz.png"))
         Fail("a decoded picture does not write as PNG");
     try {
-        FileMem png_again(png.bytes);
+        FileMem png_again(png.Get_Bytes());
         if (!Same_Pixels(PngCodec::Read(png_again), picture))
             Fail("the written PNG does not read back the same");
     } catch (const Nimbo::Exception&) {
         Fail("the written PNG does not read back");
     }
 
-    MemoryOutput tga;
+    MemoryOutputFile tga;
     if (!ImageFile::Write(picture, tga, ImageFile::Format::Tga, 0, "fuzz.tga") ||
-        tga.bytes.size() != 18 + 4ul * picture.Get_Width() * picture.Get_Height())
+        tga.Get_Bytes().size() != 18 + 4ul * picture.Get_Width() * picture.Get_Height())
         Fail("the TGA is not header and pixels");
 
-    MemoryOutput jpeg;
+    MemoryOutputFile jpeg;
     if (!ImageFile::Write(picture, jpeg, ImageFile::Format::Jpeg, 50, "fuzz.jpg"))
         Fail("a decoded picture does not write as JPEG");
     try {
-        FileMem jpeg_again(jpeg.bytes);
+        FileMem jpeg_again(jpeg.Get_Bytes());
         const Image reloaded = JpegCodec::Read(jpeg_again);
         if (reloaded.Get_Width() != picture.Get_Width() || reloaded.Get_Height() != picture.Get_Height())
             Fail("the written JPEG reads back at another size");

@@ -15,6 +15,19 @@ namespace {
 
 using Node = XMLPullReader::Node;
 
+// Reads on to the next node of kind `wanted` within the current element;
+// false at the element's end or the document's.
+bool Advance_To(XMLPullReader& reader, Node wanted)
+{
+    for (;;) {
+        Node node = reader.Read();
+        if (node == wanted)
+            return true;
+        if (node == Node::Element_End || node == Node::End)
+            return false;
+    }
+}
+
 // The number at the start of `text`. Leading blanks and a plus sign are
 // allowed and whatever follows the number is ignored, so "2.9" and "2.9px"
 // both read 2.9. Nothing when the text does not start with a number that
@@ -134,33 +147,13 @@ XMLParser<Char>::~XMLParser() = default;
 template <typename Char>
 bool XMLParser<Char>::FetchElement()
 {
-    for (;;) {
-        switch (mReader->Read()) {
-        case Node::Element_Start:
-            return true;
-        case Node::Element_End:
-        case Node::End:
-            return false;
-        default:
-            break;
-        }
-    }
+    return Advance_To(*mReader, Node::Element_Start);
 }
 
 template <typename Char>
 bool XMLParser<Char>::FetchTextData()
 {
-    for (;;) {
-        switch (mReader->Read()) {
-        case Node::Text:
-            return true;
-        case Node::Element_End:
-        case Node::End:
-            return false;
-        default:
-            break;
-        }
-    }
+    return Advance_To(*mReader, Node::Text);
 }
 
 template <typename Char>
