@@ -1,6 +1,6 @@
 // Frames per second of blended 64 x 64 sprites from one atlas page on the
-// 800 x 600 frame: through the engine's drawing interface (one textured fan
-// per sprite, as a surface draws) against raw OpenGL client arrays sent in a
+// 800 x 600 frame: through the engine's surfaces (Surface::Draw of a picture
+// packed in an atlas) against raw OpenGL client arrays sent in a
 // single call. Every frame ends with glFinish, so the time includes the
 // rasteriser's work (software GL on machines without a GPU). The last line
 // gives both rates and their ratio for 100 and 1000 sprites.
@@ -11,6 +11,8 @@
 #include "engine/graphics/screen/ScreenFactory.h"
 #include "engine/graphics/screen/Texture.h"
 #include "engine/graphics/screen/TextureOpenGL.h"
+#include "engine/graphics/surface/Surface.h"
+#include "engine/graphics/surface/SurfaceAtlas.h"
 #include "engine/platform/Platform.h"
 
 #include <GL/gl.h>
@@ -34,7 +36,9 @@ constexpr int kPage = 512;
 struct Scene
 {
     std::unique_ptr<Screen> screen;
-    std::unique_ptr<Texture> page;
+    std::unique_ptr<Texture> page;   // the raw path's texture
+    std::unique_ptr<SurfaceAtlas> atlas; // the engine path's
+    Surface* sprite = nullptr;
     std::vector<Vector2f> positions; // top-left corner of each sprite
 };
 
@@ -46,7 +50,7 @@ Scene& The_Scene()
 
 // A soft disc: opaque in the middle, fading out to transparent corners, so
 // that every pixel of the sprite is blended.
-void Paint_Sprite(Image& page)
+void Paint_Sprite(Overlay& page)
 {
     for (int y = 0; y < kSprite; ++y)
         for (int x = 0; x < kSprite; ++x) {
@@ -69,6 +73,12 @@ bool Open_Scene()
     scene.page = scene.screen->Create_Texture(kPage, kPage, 0, false, false, true, 1);
     Paint_Sprite(scene.page->Get_Image());
     scene.page->Update(Box2i(0, 0, kPage, kPage));
+    Image sprite(kSprite, kSprite, 32);
+    Paint_Sprite(sprite);
+    scene.atlas = std::make_unique<SurfaceAtlas>(scene.screen.get(), kPage, kPage, true, 0, false, 1);
+    const Box2i whole(0, 0, kSprite, kSprite);
+    scene.sprite = &scene.atlas->Add_Image(sprite, whole, whole, 0);
+    scene.atlas->Commit();
     // The same spread for every run: a fixed linear congruential sequence.
     uint32_t seed = 12345;
     auto next = [&seed](int range) {
@@ -89,12 +99,8 @@ void Draw_Engine_Frame(int count)
     Scene& scene = The_Scene();
     Screen& screen = *scene.screen;
     screen.Clear(Color(0.2f, 0.3f, 0.2f, 1.0f));
-    for (int i = 0; i < count; ++i) {
-        Transform at;
-        at.Move(scene.positions[i]);
-        screen.Draw_Textured_Primitive(at, kCorners, kTexels, nullptr, 4, nullptr, 0, scene.page.get(),
-                                       TRIANGLE_FAN, false);
-    }
+    for (int i = 0; i < count; ++i)
+        scene.sprite->Draw(scene.positions[i].x, scene.positions[i].y, false, false, 1.0f);
     screen.End_Frame();
     glFinish();
 }
