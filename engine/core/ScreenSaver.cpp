@@ -12,10 +12,9 @@ public:
 
 } // namespace
 
-ScreenSaverSwitch& System_Screen_Saver_Switch()
+std::unique_ptr<ScreenSaverSwitch> Make_System_Screen_Saver_Switch()
 {
-    static SystemScreenSaverSwitch saver;
-    return saver;
+    return std::make_unique<SystemScreenSaverSwitch>();
 }
 
 void ScreenSaverSuppressor::Disable()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 // The desktop's screen-saver switch; the game flips the machine's, tests a fake.
 class ScreenSaverSwitch
 {
@@ -9,7 +11,9 @@ public:
     virtual void Set_Enabled(bool enabled) = 0;
 };
 
-ScreenSaverSwitch& System_Screen_Saver_Switch();
+// The desktop's own switch. Its owner keeps it for as long as anything may
+// still restore the saver (S_System does so in its destructor, at exit).
+std::unique_ptr<ScreenSaverSwitch> Make_System_Screen_Saver_Switch();
 
 // Keeps the screen saver off while anything asks for it. Requests nest: the
 // saver comes back when the last one is restored. When the saver was not on
@@ -18,7 +22,7 @@ ScreenSaverSwitch& System_Screen_Saver_Switch();
 class ScreenSaverSuppressor
 {
 public:
-    explicit ScreenSaverSuppressor(ScreenSaverSwitch& saver = System_Screen_Saver_Switch()) : mSaver(saver) {}
+    explicit ScreenSaverSuppressor(ScreenSaverSwitch& saver) : mSaver(saver) {}
 
     void Disable();
     void Restore();

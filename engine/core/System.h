@@ -41,7 +41,8 @@ private:
     S_System();
     ~S_System();
 
-    ScreenSaverSuppressor mScreenSaver;
+    std::unique_ptr<ScreenSaverSwitch> mScreenSaverSwitch = Make_System_Screen_Saver_Switch();
+    ScreenSaverSuppressor mScreenSaver{*mScreenSaverSwitch};
     ConsoleVariable<float> mDoubleClickTime{u"DoubleClickTime", 0.4f};
     ConsoleVariable<bool> mPerformanceCounter{u"Clock::PerformanceCounter", false};
     std::string mCommandLine;
