@@ -14,6 +14,10 @@ game draws the picture at (in units, y down).
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "data"))
+from resources_group import replace_group  # noqa: E402  (shared with the other art generators)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -840,14 +844,7 @@ def write_fragment():
     lines.extend(walk(tree, 1))
     lines.append("</Atlas>")
     # The atlas is the body of the PLACES group of the game's resources.xml.
-    path = os.path.join(HERE, "..", "..", "resources.xml")
-    with open(path) as fh:
-        text = fh.read()
-    start = text.index('  <Group Name="PLACES">\n') + len('  <Group Name="PLACES">\n')
-    end = text.index("  </Group>", start)
-    body = "".join("    " + line + "\n" for line in lines)
-    with open(path, "w") as fh:
-        fh.write(text[:start] + body + text[end:])
+    replace_group("PLACES", "\n".join(lines))
 
 
 if __name__ == "__main__":
