@@ -1,4 +1,3 @@
-#include "engine/core/TextConversion.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlVideo.h"
 
@@ -53,11 +52,6 @@ void Set_Screen_Saver_Enabled(bool enabled)
         SDL_EnableScreenSaver();
     else
         SDL_DisableScreenSaver();
-}
-
-bool Copy_To_Clipboard(const std::u16string& text)
-{
-    return Ensure_Video() && SDL_SetClipboardText(Utf16_To_Utf8(text).c_str()) == 0;
 }
 
 MessageBoxHandlers Set_Message_Box_Handlers(MessageBoxHandlers handlers)

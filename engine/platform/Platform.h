@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+class InputSource;
+
 namespace Platform {
 
 // ---- Folders -------------------------------------------------------------
@@ -76,9 +78,19 @@ float Get_Double_Click_Time();
 bool Is_Screen_Saver_Enabled();
 void Set_Screen_Saver_Enabled(bool enabled);
 
+// ---- Input -------------------------------------------------------------------
+
+// The input of the game's window: its keyboard, mouse and focus messages,
+// gathered as the screen pumps them, until the input service reads them.
+InputSource& Get_System_Input_Source();
+
 // ---- Clipboard and message boxes -----------------------------------------------
 
+// The clipboard as Unicode text (characters beyond U+FFFF as surrogate pairs).
+// False when the clipboard cannot be reached.
 bool Copy_To_Clipboard(const std::u16string& text);
+// Empty when the clipboard holds no text or cannot be reached.
+std::u16string Get_Clipboard_Text();
 
 // Every modal box goes through these two handlers, so tests can replace them
 // and a run without a display still reports (on stderr).

@@ -6,6 +6,7 @@
 #include "engine/core/file/File.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/FrameLayout.h"
+#include "engine/platform/SdlInputSource.h"
 #include "engine/platform/SdlVideo.h"
 
 #include <SDL.h>
@@ -118,8 +119,13 @@ bool ScreenWindow::Update()
 
 void ScreenWindow::Pump_Messages()
 {
+    // Keys, text, the mouse and the focus also go to the input source, which
+    // holds them for the input service.
+    SdlInputSource& input = Platform::Get_SDL_Input_Source();
+    const PointerMapping mapping = Get_Pointer_Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        input.Feed(event, mapping);
         switch (event.type) {
         case SDL_QUIT: // the desktop's quit request, Ctrl+C, SIGTERM
             mQuitRequested = true;
@@ -208,6 +214,8 @@ void ScreenWindow::Show_Window()
     SDL_RaiseWindow(mWindow);
     mHasFocus = true;
     mIsIconic = false;
+    // The window system may not say so itself (and the offscreen one never does).
+    Platform::Get_SDL_Input_Source().Add(InputEvent::Of(InputEvent::Type::FOCUS_GAINED));
 }
 
 void ScreenWindow::Set_Cursor(int cursor_id)
@@ -233,27 +241,26 @@ Vector2f ScreenWindow::Get_Pointer_In_Window() const
     return {static_cast<float>(x - window_x), static_cast<float>(y - window_y)};
 }
 
+PointerMapping ScreenWindow::Get_Pointer_Mapping() const
+{
+    PointerMapping mapping;
+    SDL_GetWindowSize(mWindow, &mapping.window_size.x, &mapping.window_size.y);
+    mapping.drawable_size = Get_Drawable_Size();
+    mapping.letterbox = Get_Frame_Letterbox();
+    mapping.frame_width = Get_Width();
+    mapping.frame_height = Get_Height();
+    return mapping;
+}
+
 Vector2i ScreenWindow::Get_Cursor_Position()
 {
-    // The window's coordinates may be coarser than its pixels (high-density
-    // displays); the letterbox is in pixels.
-    int window_width = 1, window_height = 1;
-    SDL_GetWindowSize(mWindow, &window_width, &window_height);
-    const Vector2i drawable = Get_Drawable_Size();
-    Vector2f pointer = Get_Pointer_In_Window();
-    pointer.x *= static_cast<float>(drawable.x) / std::max(window_width, 1);
-    pointer.y *= static_cast<float>(drawable.y) / std::max(window_height, 1);
-    return FrameLayout::Target_To_Frame(pointer, Get_Frame_Letterbox(), Get_Width(), Get_Height());
+    return Get_Pointer_Mapping().To_Frame(Get_Pointer_In_Window());
 }
 
 void ScreenWindow::Set_Cursor_Position(const Vector2i& position)
 {
-    int window_width = 1, window_height = 1;
-    SDL_GetWindowSize(mWindow, &window_width, &window_height);
-    const Vector2i drawable = Get_Drawable_Size();
-    const Vector2f pixel = FrameLayout::Frame_To_Target(position, Get_Frame_Letterbox(), Get_Width(), Get_Height());
-    SDL_WarpMouseInWindow(mWindow, static_cast<int>(pixel.x * window_width / std::max(drawable.x, 1)),
-                          static_cast<int>(pixel.y * window_height / std::max(drawable.y, 1)));
+    const Vector2f point = Get_Pointer_Mapping().To_Window(position);
+    SDL_WarpMouseInWindow(mWindow, static_cast<int>(point.x), static_cast<int>(point.y));
 }
 
 bool ScreenWindow::Is_Cursor_In_Window()
@@ -272,6 +279,8 @@ void ScreenWindow::Wait_If_Inactive()
 void ScreenWindow::Apply_Window_Mode()
 {
     Log::Get().Print("ScreenWindow Setup\n");
+    // Keys and buttons held across the switch would never see their release.
+    Platform::Get_SDL_Input_Source().Add(InputEvent::Of(InputEvent::Type::MODE_SWITCHED));
     if (Get_FullScreen()) {
         if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
             return;

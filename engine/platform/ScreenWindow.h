@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Box2.h"
 #include "engine/graphics/screen/Screen.h"
+#include "engine/platform/PointerMapping.h"
 
 #include <array>
 
@@ -16,7 +17,8 @@ struct SDL_KeyboardEvent;
 //
 // Windowed, the window is the frame times a whole-number scale; full screen
 // takes the desktop as it is and the renderer shows the frame letterboxed.
-// Pointer positions are converted to frame pixels both ways.
+// Pointer positions are converted to frame pixels both ways. The keyboard,
+// mouse and focus messages it pumps go on to the input source.
 class ScreenWindow : public Screen
 {
 public:
@@ -71,6 +73,8 @@ private:
     void Update_Cursor_Visibility();
     // The pointer in the window's coordinates, wherever it is.
     Vector2f Get_Pointer_In_Window() const;
+    // How window coordinates map to frame pixels right now.
+    PointerMapping Get_Pointer_Mapping() const;
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
