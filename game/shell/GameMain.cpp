@@ -3,6 +3,8 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
+#include "engine/core/language/LanguageNames.h"
+#include "engine/core/language/S_LanguageManager.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/screen/ScreenFactory.h"
 #include "engine/platform/Platform.h"
@@ -15,6 +17,9 @@ namespace {
 // Behind every scene until the scenes draw their own backgrounds.
 const Color kBackground(0.16f, 0.18f, 0.2f, 1.0f);
 
+// Music louder than this drowns the sound effects.
+constexpr float kMaxMusicVolume = 0.75f;
+
 } // namespace
 
 void S_GameMain::Solve_Dependencies()
@@ -25,6 +30,8 @@ void S_GameMain::Solve_Dependencies()
     // The screen's renderer fallback asks it for the Direct3D libraries.
     S_DLLManager::Solve_Dependencies();
     S_DLLManager::Prepare_Holder();
+    S_LanguageManager::Solve_Dependencies();
+    S_LanguageManager::Prepare_Holder();
     Prepare_Holder();
 }
 
@@ -75,11 +82,45 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     log.Print("Adding packs\n");
     S_System::Get_Instance()->Add_Pack("pack.bin");
 
-    log.Separator();
-    log.Print("Initialiting S_GameMain\n");
+    Read_Configuration();
+    Choose_Language();
     Open_Screen(options);
+    // The mixer takes the volumes from here once there is one.
+    mConfig.Set_Music_Volume(std::min(mConfig.Get_Music_Volume(), kMaxMusicVolume));
+    Load_Resources();
     log.Print("Finished initialiting S_GameMain\n");
     mScreen->Show_Window();
+}
+
+void S_GameMain::Read_Configuration()
+{
+    Log& log = Log::Get();
+    mBuildInfo.Read(mConfig);
+    log.Print("Available languages:\n");
+    for (const std::string& language : mBuildInfo.Get_Available_Languages())
+        log.Printf(" * %s\n", language.c_str());
+    if (mBuildInfo.Get_Available_Languages().empty())
+        throw Nimbo::Exception("No available languages in this build");
+
+    log.Separator();
+    log.Print("Initialiting S_GameMain\n");
+    if (!mConfig.Read("system.cfg", SAVED_DATA_DIRECTORY))
+        mConfig.Read("default.cfg", RESOURCES_DIRECTORY);
+    mConfig.Apply_Switches();
+}
+
+void S_GameMain::Choose_Language()
+{
+    Log& log = Log::Get();
+    if (mConfig.Get_Language() == "DETECT") {
+        mConfig.Set_Language(Language_Name(S_LanguageManager::Get_OS_Language()));
+        log.Printf("Detected os language: %s\n", mConfig.Get_Language().c_str());
+    }
+    if (!mBuildInfo.Is_Language_Available(mConfig.Get_Language())) {
+        log.Printf("Language not available in this build (%s)\n", mConfig.Get_Language().c_str());
+        mConfig.Set_Language(mBuildInfo.Get_Available_Languages().front());
+        log.Printf("Setting default language: %s\n", mConfig.Get_Language().c_str());
+    }
 }
 
 void S_GameMain::Open_Screen(const LaunchOptions& options)
@@ -88,17 +129,42 @@ void S_GameMain::Open_Screen(const LaunchOptions& options)
     settings.title = u"Tarmacade 2: Farhops";
     settings.width = 800;
     settings.height = 600;
-    settings.bpp = 32;
-    settings.fullscreen = options.fullscreen;
+    settings.bpp = mConfig.Get_Bpp();
+    // The command line wins over the configuration for this run only.
+    settings.fullscreen = options.windowed ? false : options.fullscreen ? true : mConfig.Get_FullScreen();
     // A fixed-step run goes as fast as it can, never waiting for the display.
-    settings.vsync = options.fixed_step == 0;
-    settings.triple_buffer = true;
-    settings.renderer = RENDERER_DEFAULT;
-    settings.window_scale = options.scale;
+    settings.vsync = options.fixed_step == 0 && mConfig.Get_VSync();
+    settings.triple_buffer = mConfig.Get_Triple_Buffer();
+    settings.renderer = mConfig.Get_Renderer();
+    settings.window_scale = options.scale ? options.scale : mConfig.Get_Window_Scale();
     std::string failure;
     mScreen = Create_Screen(settings, &failure);
     if (!mScreen)
         throw Nimbo::Exception("Cannot open the game's window: no renderer could start (" + failure + ")");
+    mFullScreenAtStart = mScreen->Get_FullScreen();
+    mVSyncAtStart = mScreen->Get_Vertical_Sync();
+}
+
+void S_GameMain::Load_Resources()
+{
+    mResources.Load(mScreen.get(), "resources.xml", mBuildInfo.Get_Resource_Tags(), mConfig.Get_Language());
+    S_LanguageManager::Get_Instance()->Load(mResources.Get_FileName("LANGUAGE"));
+}
+
+bool S_GameMain::Save_Config()
+{
+    if (mScreen) {
+        mConfig.Set_Bpp(mScreen->Get_Bpp());
+        // A switch the player made during the run survives; the command
+        // line's choice for this run does not.
+        if (mScreen->Get_FullScreen() != mFullScreenAtStart)
+            mConfig.Set_FullScreen(mScreen->Get_FullScreen());
+        if (mScreen->Get_Vertical_Sync() != mVSyncAtStart)
+            mConfig.Set_VSync(mScreen->Get_Vertical_Sync());
+        mConfig.Set_Renderer(mScreen->Get_Renderer());
+    }
+    mConfig.Take_Switches();
+    return mConfig.Write("system.cfg", SAVED_DATA_DIRECTORY);
 }
 
 void S_GameMain::Main_Loop(const LaunchOptions& options)
@@ -162,6 +228,10 @@ void S_GameMain::Shut_Down()
 {
     Log::Get().Print("Destroying S_GameMain\n");
     mRoot.Clear();
+    S_LanguageManager::Get_Instance()->Clear();
+    mResources.Clear();
+    if (mSaveConfigAtExit.value)
+        Save_Config();
     mScreen.reset();
     Log::Get().Print("Finished destroying S_GameMain\n");
 }

@@ -5,6 +5,9 @@
 #include "engine/core/console/ConsoleCommand.h"
 #include "engine/core/console/ConsoleVariable.h"
 #include "engine/core/object/ObjectContainer.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/shell/BuildInfo.h"
+#include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"
 
 #include <cstdint>
@@ -28,6 +31,13 @@ public:
     ObjectContainer& Get_Root() { return mRoot; }
     // The game's window and renderer; null before start-up and after shut-down.
     Screen* Get_Screen() { return mScreen.get(); }
+    ResourceManager& Get_Resources() { return mResources; }
+    const BuildInfo& Get_Build_Info() const { return mBuildInfo; }
+    // The player's settings as read at start-up; written back at exit.
+    GameConfig& Get_Config() { return mConfig; }
+    // Writes the configuration with the live values of the screen and the
+    // console variables to "system.cfg" in the saved-data folder.
+    bool Save_Config();
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
@@ -40,7 +50,12 @@ private:
     ~S_GameMain();
 
     void Start_Up(const LaunchOptions& options);
+    // The build's languages, the player's configuration and the language
+    // to play in.
+    void Read_Configuration();
+    void Choose_Language();
     void Open_Screen(const LaunchOptions& options);
+    void Load_Resources();
     void Main_Loop(const LaunchOptions& options);
     void Shut_Down();
     // One frame: the window's messages, the update of the root container
@@ -49,7 +64,15 @@ private:
     void Draw_Frame(bool take_screenshot);
 
     Clock mClock;
+    BuildInfo mBuildInfo;
+    GameConfig mConfig;
     std::unique_ptr<Screen> mScreen;
+    // The display switches as the screen opened, so that only the player's
+    // own switches during the run (not the command line's) are saved.
+    bool mFullScreenAtStart = false;
+    bool mVSyncAtStart = false;
+    // After the screen: its atlases go before the screen does.
+    ResourceManager mResources;
     ConsoleVariable<float> mGameSpeed{u"GameSpeed", 1.0f};
     ConsoleVariable<float> mMaxFrameRate{u"MaxFrameRate", 100.0f};
     ConsoleVariable<float> mMinFrameRate{u"MinFrameRate", 5.0f};

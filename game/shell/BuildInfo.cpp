@@ -1,0 +1,50 @@
+#include "game/shell/BuildInfo.h"
+#include "engine/core/DirectoryID.h"
+#include "engine/core/Exception.h"
+#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/XMLParser.h"
+#include "game/shell/GameConfig.h"
+
+#include <algorithm>
+
+void BuildInfo::Read(GameConfig& config, const std::string& file_name)
+{
+    std::unique_ptr<XMLParserASCII> parser = Open_XMLParserASCII(file_name, RESOURCES_DIRECTORY);
+    if (!parser)
+        throw Nimbo::Exception("Cannot locate the build info");
+    if (!parser->FetchElement() || !Equals_Ignoring_Case(parser->GetNodeName(), "Build"))
+        throw Nimbo::Exception("Unknow element in Build.cfg file");
+
+    parser->QueryIntAttribute("StageCount", mStageCount);
+    parser->QueryBoolAttribute("SplashScreen", mSplashScreen);
+    parser->QueryBoolAttribute("PlayLogs", mPlayLogs);
+    for (int i = 0; i < parser->GetAttributeCount(); ++i)
+        if (parser->GetAttributeName(i) == "Sign")
+            mSign = parser->GetAttributeValue("Sign");
+    if (parser->isEmptyElement())
+        return;
+    while (parser->FetchElement()) {
+        const std::string element = parser->GetNodeName();
+        if (Equals_Ignoring_Case(element, "Resources")) {
+            mResourceTags = parser->GetAttributeValue("Tags");
+        } else if (Equals_Ignoring_Case(element, "Languages")) {
+            parser->QueryBoolAttribute("LanguageSelection", mLanguageSelection);
+            if (std::string language = parser->GetAttributeValue("Default"); !language.empty())
+                config.Set_Language(language);
+            // A list left blank names no language at all, not one nameless one.
+            const std::string list = parser->GetAttributeValue("List");
+            if (list.find_first_not_of(" \t\r\n") != std::string::npos)
+                mAvailableLanguages = Split_List_Attribute(list);
+            else
+                mAvailableLanguages.clear();
+        } else {
+            throw Nimbo::Exception("Unknow element in Build.cfg file");
+        }
+        parser->SkipNode();
+    }
+}
+
+bool BuildInfo::Is_Language_Available(const std::string& name) const
+{
+    return std::find(mAvailableLanguages.begin(), mAvailableLanguages.end(), name) != mAvailableLanguages.end();
+}
