@@ -7,6 +7,8 @@
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/input/DrawnCursor.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "game/shell/FramePacer.h"
 
@@ -32,6 +34,9 @@ void S_GameMain::Solve_Dependencies()
     S_DLLManager::Prepare_Holder();
     S_LanguageManager::Solve_Dependencies();
     S_LanguageManager::Prepare_Holder();
+    // The drawn cursor holds S_Input's mouse, so input outlives the game.
+    S_Input::Solve_Dependencies();
+    S_Input::Prepare_Holder();
     Prepare_Holder();
 }
 
@@ -82,12 +87,15 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     log.Print("Adding packs\n");
     S_System::Get_Instance()->Add_Pack("pack.bin");
 
+    // Input owns the "Cursor.Custom" switch that the configuration sets.
+    S_Input::Get_Instance();
     Read_Configuration();
     Choose_Language();
     Open_Screen(options);
     // The mixer takes the volumes from here once there is one.
     mConfig.Set_Music_Volume(std::min(mConfig.Get_Music_Volume(), kMaxMusicVolume));
     Load_Resources();
+    Create_Cursor();
     log.Print("Finished initialiting S_GameMain\n");
     mScreen->Show_Window();
 }
@@ -151,6 +159,17 @@ void S_GameMain::Load_Resources()
     S_LanguageManager::Get_Instance()->Load(mResources.Get_FileName("LANGUAGE"));
 }
 
+void S_GameMain::Create_Cursor()
+{
+    S_Input& input = *S_Input::Get_Instance();
+    ResourceManager& resources = mResources;
+    // Sounds come with the mixer; until then a click is silent.
+    mCursor = std::make_unique<DrawnCursor>(
+        input.Get_Mouse(), input.Get_Custom_Cursor(),
+        [&resources](const std::string& id) { return resources.Get_Surface(id); }, [](const std::string&) {},
+        mScreen.get());
+}
+
 bool S_GameMain::Save_Config()
 {
     if (mScreen) {
@@ -198,6 +217,8 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
 {
     if (!mScreen->Update())
         mQuitRequested = true;
+    // Keys and buttons of this frame, before anything reads them.
+    S_Input::Get_Instance()->Update();
     // There is no quit dialog to ask yet: closing the window quits.
     if (mScreen->Get_Close_Attempt()) {
         mScreen->Set_Close_Attempt(false);
@@ -206,6 +227,7 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     if (mQuitRequested)
         return false;
     const bool screenshot_key = mScreen->Take_Screenshot_Request();
+    mCursor->Update(static_cast<float>(step));
     mRoot.Update(static_cast<float>(step));
     ++mFrameCount;
     if (!mScreen->Is_Iconic() && mScreen->Begin_Frame())
@@ -218,6 +240,8 @@ void S_GameMain::Draw_Frame(bool take_screenshot)
 {
     mScreen->Clear(kBackground);
     mRoot.Draw();
+    // Over every scene and dialog.
+    mCursor->Draw();
     mScreen->End_Frame();
     if (take_screenshot && !mScreen->Take_Screen_Shot(true, 90))
         Log::Get().Print("S_GameMain: the screenshot could not be saved\n");
@@ -228,6 +252,7 @@ void S_GameMain::Shut_Down()
 {
     Log::Get().Print("Destroying S_GameMain\n");
     mRoot.Clear();
+    mCursor.reset();
     S_LanguageManager::Get_Instance()->Clear();
     mResources.Clear();
     if (mSaveConfigAtExit.value)

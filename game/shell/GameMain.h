@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class DrawnCursor;
 class Screen;
 
 // The game itself: brings the engine up, runs the frame loop over the root
@@ -32,6 +33,8 @@ public:
     // The game's window and renderer; null before start-up and after shut-down.
     Screen* Get_Screen() { return mScreen.get(); }
     ResourceManager& Get_Resources() { return mResources; }
+    // The game's drawn pointer; null before start-up and after shut-down.
+    DrawnCursor* Get_Cursor() { return mCursor.get(); }
     const BuildInfo& Get_Build_Info() const { return mBuildInfo; }
     // The player's settings as read at start-up; written back at exit.
     GameConfig& Get_Config() { return mConfig; }
@@ -56,6 +59,9 @@ private:
     void Choose_Language();
     void Open_Screen(const LaunchOptions& options);
     void Load_Resources();
+    // The game's drawn pointer: updated before and drawn after every scene,
+    // so it is always on top. It shows once a scene holds it (Load).
+    void Create_Cursor();
     void Main_Loop(const LaunchOptions& options);
     void Shut_Down();
     // One frame: the window's messages, the update of the root container
@@ -84,6 +90,7 @@ private:
     ConsoleVariable<bool> mSelectAnyLevel{u"SelectAnyLevel", false};
     ConsoleVariable<bool> mShowTips{u"ShowTips", true};
     ObjectContainer mRoot;
+    std::unique_ptr<DrawnCursor> mCursor;
     double mRunningTime = 0;
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;

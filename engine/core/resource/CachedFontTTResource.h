@@ -3,13 +3,15 @@
 #include "engine/core/math/Matrix2.h"
 #include "engine/core/resource/Resource.h"
 
+#include <memory>
+
 class CachedFontTT;
+class ResourceManager;
 class SurfaceAtlas;
 
-// A face at one size with an effect, its glyphs drawn into an atlas.
-//
-// Filled in by the fonts issue: until cached fonts exist, Load does nothing
-// and the payload stays null, so a resource list with fonts still loads.
+// A face at one size with an effect, its glyphs drawn into an atlas. The face
+// is another resource, looked up by name when this one loads, so its group
+// must be loaded first (declared earlier in the same group, or used by it).
 class CachedFontTTResource : public Resource
 {
 public:
@@ -22,25 +24,24 @@ public:
         std::string effect;
     };
 
-    CachedFontTTResource(SurfaceAtlas& atlas, Options options)
-        : Resource(CACHED_FONT_TT_RESOURCE, std::string()), mAtlas(atlas), mOptions(std::move(options))
-    {
-    }
+    CachedFontTTResource(const ResourceManager& manager, SurfaceAtlas& atlas, Options options);
+    ~CachedFontTTResource() override;
 
-    void Load(ResourceGroup&) override {}
-    void Unload(ResourceGroup&) override { mFont = nullptr; }
+    void Load(ResourceGroup&) override;
+    void Unload(ResourceGroup&) override;
     // A cached font reads no file of its own.
     void Add_Files_To_List(std::vector<std::string>&) override {}
     bool Is_Loaded() const override { return mFont != nullptr; }
 
-    CachedFontTT* Get_CachedFontTT() const { return mFont; }
+    CachedFontTT* Get_CachedFontTT() const { return mFont.get(); }
     const Options& Get_Options() const { return mOptions; }
     SurfaceAtlas& Get_Atlas() const { return mAtlas; }
     const Matrix2f& Get_Glyph_Matrix() const { return mGlyphMatrix; }
 
 private:
+    const ResourceManager& mManager;
     SurfaceAtlas& mAtlas;
     Options mOptions;
     Matrix2f mGlyphMatrix = Get_Matrix2fIdentity();
-    CachedFontTT* mFont = nullptr;
+    std::unique_ptr<CachedFontTT> mFont;
 };

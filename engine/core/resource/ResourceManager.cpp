@@ -214,7 +214,7 @@ void ResourceManager::Read_Atlas_Content(Parser& parser, ResourceGroup& group, S
             options.extra_kerning = parser.GetAttributeAsInt("ExtraKerning");
             options.width_scale = parser.GetAttributeAsFloat("WidthScale");
             options.effect = parser.GetAttributeValue("Effect");
-            Register(group, name, std::make_unique<CachedFontTTResource>(atlas, std::move(options)));
+            Register(group, name, std::make_unique<CachedFontTTResource>(*this, atlas, std::move(options)));
         } else {
             throw Nimbo::Exception("Unrecognized resource in resources file");
         }

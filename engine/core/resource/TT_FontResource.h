@@ -2,28 +2,27 @@
 
 #include "engine/core/resource/Resource.h"
 
+#include <memory>
+
 class Face;
 
-// A TrueType face, opened with its ascent factor.
-//
-// Filled in by the fonts issue: until faces exist, Load does nothing and the
-// payload stays null, so a resource list with fonts still loads.
+// A TrueType face from the resources directory (pack entries included),
+// opened with its ascent factor. Cached fonts hold the face too, so it lives
+// as long as the last of them.
 class TT_FontResource : public Resource
 {
 public:
-    TT_FontResource(std::string path, float ascent_factor)
-        : Resource(TT_FONT_RESOURCE, std::move(path)), mAscentFactor(ascent_factor)
-    {
-    }
+    TT_FontResource(std::string path, float ascent_factor);
+    ~TT_FontResource() override;
 
-    void Load(ResourceGroup&) override {}
-    void Unload(ResourceGroup&) override { mFace = nullptr; }
+    void Load(ResourceGroup&) override;
+    void Unload(ResourceGroup&) override;
     bool Is_Loaded() const override { return mFace != nullptr; }
 
-    Face* Get_Face() const { return mFace; }
+    Face* Get_Face() const { return mFace.get(); }
     float Get_Ascent_Factor() const { return mAscentFactor; }
 
 private:
     float mAscentFactor;
-    Face* mFace = nullptr;
+    std::shared_ptr<Face> mFace;
 };

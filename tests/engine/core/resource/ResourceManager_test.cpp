@@ -9,6 +9,7 @@
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/surface/Surface.h"
 #include "engine/platform/Platform.h"
+#include "engine/graphics/font/Face.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 
@@ -372,30 +373,46 @@ TEST_F(ResourceManagerTest, APictureThatDoesNotLoadIsLoggedAndTheRestLoads)
     });
 }
 
-TEST_F(ResourceManagerTest, FontsSamplesAndAnimationsAreDeclaredButHoldNothingYet)
+TEST_F(ResourceManagerTest, FontsLoadFromTheirFacesWhileSamplesAndAnimationsHoldNothingYet)
 {
+    std::filesystem::copy_file(std::string(FARHOPS_BUILD_DIR) + "/data-src/fonts/quicksand_bold.ttf",
+                               mData + "face.ttf");
     Load(R"(
       <Group Name="G">
         <FontTT Name="FACE" File="face.ttf" AscentFactor="0.9"/>
+        <FontTT Name="LOST" File="lost.ttf"/>
         <Sample Name="CLICK" File="click.ogg"/>
         <Sample Name="TUNE" File="tune.ogg" Streamed="true"/>
         <AnimationCollection Name="ANIMS" File="anims.xml"/>
         <Atlas Width="64" Height="64">
           <CachedFontTT Name="MAIN" FontTT="FACE" Height="20" WidthScale="1.0" Effect="GoldOrangeEffect"/>
+          <CachedFontTT Name="ORPHAN" FontTT="LOST" Height="20" WidthScale="1.0" Effect="NoneEffect"/>
         </Atlas>
       </Group>)");
     mManager.Load_Group("G");
-    EXPECT_EQ(mManager.Get_FontTT("FACE"), nullptr);
-    EXPECT_EQ(mManager.Get_CachedFontTT("MAIN"), nullptr);
+    ASSERT_NE(mManager.Get_FontTT("FACE"), nullptr);
+    EXPECT_FLOAT_EQ(mManager.Get_FontTT("FACE")->Get_Ascent_Factor(), 0.9f);
+    EXPECT_NE(mManager.Get_CachedFontTT("MAIN"), nullptr);
+    // A face that cannot be opened leaves it and its cached fonts empty, logged.
+    EXPECT_EQ(mManager.Get_FontTT("LOST"), nullptr);
+    EXPECT_EQ(mManager.Get_CachedFontTT("ORPHAN"), nullptr);
+    Expect_In_Order(New_Log(), {
+        "TT_FontResource::Load -> Cannot load: lost.ttf\n",
+        "CachedFontTTResource:: TT_FontResource not found: LOST\n",
+    });
     EXPECT_EQ(mManager.Get_Sample("CLICK"), nullptr);
     EXPECT_EQ(mManager.Get_Sample("TUNE"), nullptr);
     EXPECT_EQ(mManager.Get_Group("G").Get_Load_Count(), 1);
+
+    mManager.Unload_Group("G");
+    EXPECT_EQ(mManager.Get_FontTT("FACE"), nullptr);
+    EXPECT_EQ(mManager.Get_CachedFontTT("MAIN"), nullptr);
 
     std::vector<std::string> files;
     for (const auto& resource : mManager.Get_Group("G").Get_Resources())
         if (resource->Get_Kind() != ANIMATION_COLLECTION_RESOURCE)
             resource->Add_Files_To_List(files);
-    EXPECT_EQ(files, (std::vector<std::string>{"face.ttf", "click.ogg", "tune.ogg"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"face.ttf", "lost.ttf", "click.ogg", "tune.ogg"}));
     EXPECT_EQ(Error_Of([&] { mManager.Find_Resource("ANIMS")->Add_Files_To_List(files); }),
               "Code not implemented: FontResource::Add_Files_To_List()");
     EXPECT_EQ(files.back(), "anims.xml");
