@@ -1,4 +1,5 @@
 #include "engine/platform/ScreenWindow.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
@@ -93,11 +94,13 @@ ScreenWindow::ScreenWindow(const ScreenSettings& settings) : Screen(settings)
     if (!mWindow)
         throw Nimbo::Exception(std::string("SDL_CreateWindow: ") + SDL_GetError());
     Set_Cursor(0);
+    Init_Audio(settings.audio_device);
 }
 
 ScreenWindow::~ScreenWindow()
 {
     Log::Get().Print("ScreenWindow::~ScreenWindow()\n");
+    Destroy_Audio();
     if (!mCursorShown)
         SDL_ShowCursor(SDL_ENABLE);
     Delete_GL_Context();
@@ -114,6 +117,12 @@ bool ScreenWindow::Update()
     mStatistics.Add_Time(mClock.Get_Elapsed());
     Update_Cursor_Visibility();
     Pump_Messages();
+    if (Mixer* mixer = Get_Mixer()) {
+        // Silent without focus, but the music keeps its place. A failure on
+        // the sound thread is raised again here, on the game's thread.
+        mixer->Set_Output_Silenced(!mHasFocus);
+        mixer->Update();
+    }
     return !(mQuitRequested || (mCloseAttempt && Get_Allow_Close()));
 }
 

@@ -1,15 +1,21 @@
 #include "game/shell/GameMain.h"
+#include "engine/audio/Line.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/MusicChannel.h"
+#include "engine/audio/Sample.h"
 #include "engine/core/DLLManager.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/language/LanguageNames.h"
 #include "engine/core/language/S_LanguageManager.h"
+#include "engine/graphics/font/FontSpecimen.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/screen/ScreenFactory.h"
 #include "engine/input/DrawnCursor.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
 
 #include <algorithm>
@@ -21,6 +27,9 @@ const Color kBackground(0.16f, 0.18f, 0.2f, 1.0f);
 
 // Music louder than this drowns the sound effects.
 constexpr float kMaxMusicVolume = 0.75f;
+
+// A frame longer than this (a stall, a breakpoint) moves the console no further.
+constexpr double kMaxConsoleStep = 0.2;
 
 } // namespace
 
@@ -92,12 +101,18 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     Read_Configuration();
     Choose_Language();
     Open_Screen(options);
-    // The mixer takes the volumes from here once there is one.
     mConfig.Set_Music_Volume(std::min(mConfig.Get_Music_Volume(), kMaxMusicVolume));
+    Open_Audio_Lines();
     Load_Resources();
     Create_Cursor();
+    Create_Console();
+    if (options.specimen)
+        mSpecimen = std::make_unique<FontSpecimen>(*mScreen);
     log.Print("Finished initialiting S_GameMain\n");
     mScreen->Show_Window();
+    // The loading screen will unlock the console from the command line once
+    // it exists; until then start-up does, as its last step.
+    mConsole->Set_Enabled(DeveloperConsole::Is_Unlocked_By(options.command_line));
 }
 
 void S_GameMain::Read_Configuration()
@@ -145,6 +160,7 @@ void S_GameMain::Open_Screen(const LaunchOptions& options)
     settings.triple_buffer = mConfig.Get_Triple_Buffer();
     settings.renderer = mConfig.Get_Renderer();
     settings.window_scale = options.scale ? options.scale : mConfig.Get_Window_Scale();
+    settings.audio_device = mConfig.Get_Audio_Device();
     std::string failure;
     mScreen = Create_Screen(settings, &failure);
     if (!mScreen)
@@ -153,21 +169,60 @@ void S_GameMain::Open_Screen(const LaunchOptions& options)
     mVSyncAtStart = mScreen->Get_Vertical_Sync();
 }
 
+void S_GameMain::Open_Audio_Lines()
+{
+    Line& master = mScreen->Get_Mixer()->Get_Master_Line();
+    mMusicLine = &master.Create_Line();
+    mSFXLine = &master.Create_Line();
+    // Under the effects line, so the effects volume reaches it too.
+    mThirdLine = &mSFXLine->Create_Line();
+    mMusicLine->Set_Volume(mConfig.Get_Music_Volume());
+    mMusicLine->Set_Muted(mConfig.Get_Music_Muted());
+    mSFXLine->Set_Volume(mConfig.Get_SFX_Volume());
+    mSFXLine->Set_Muted(mConfig.Get_SFX_Muted());
+    mMusicPlayer = std::make_unique<MusicChannel>(*mMusicLine);
+}
+
 void S_GameMain::Load_Resources()
 {
     mResources.Load(mScreen.get(), "resources.xml", mBuildInfo.Get_Resource_Tags(), mConfig.Get_Language());
     S_LanguageManager::Get_Instance()->Load(mResources.Get_FileName("LANGUAGE"));
+    // The console's font. The loading screen will load the fonts with the
+    // other permanent groups once it exists; until then they load here. A
+    // resource list without fonts leaves the console without text.
+    if (mResources.Has_Group("FONTS"))
+        mResources.Load_Group("FONTS");
 }
 
 void S_GameMain::Create_Cursor()
 {
     S_Input& input = *S_Input::Get_Instance();
     ResourceManager& resources = mResources;
-    // Sounds come with the mixer; until then a click is silent.
+    Line* effects = mSFXLine;
     mCursor = std::make_unique<DrawnCursor>(
         input.Get_Mouse(), input.Get_Custom_Cursor(),
-        [&resources](const std::string& id) { return resources.Get_Surface(id); }, [](const std::string&) {},
+        [&resources](const std::string& id) { return resources.Get_Surface(id); },
+        [&resources, effects](const std::string& id) {
+            // Silent while the sounds' group is not loaded.
+            if (!resources.Find_Resource(id))
+                return;
+            if (Sample* sample = resources.Get_Sample(id))
+                effects->Play(*sample, 1.0f, 1.0f, 0.0f);
+        },
         mScreen.get());
+}
+
+void S_GameMain::Create_Console()
+{
+    S_Input& input = *S_Input::Get_Instance();
+    ResourceManager& resources = mResources;
+    // The font is looked up at every draw: it comes and goes with its group.
+    mConsole = std::make_unique<DeveloperConsole>(mScreen.get(), input.Get_Keyboard(), &input.Get_Mouse(),
+                                                  [&resources]() -> CachedFontTT* {
+                                                      if (!resources.Find_Resource("FONTS.WHITE"))
+                                                          return nullptr;
+                                                      return resources.Get_CachedFontTT("FONTS.WHITE");
+                                                  });
 }
 
 bool S_GameMain::Save_Config()
@@ -181,6 +236,12 @@ bool S_GameMain::Save_Config()
         if (mScreen->Get_Vertical_Sync() != mVSyncAtStart)
             mConfig.Set_VSync(mScreen->Get_Vertical_Sync());
         mConfig.Set_Renderer(mScreen->Get_Renderer());
+    }
+    if (mMusicLine) {
+        mConfig.Set_Music_Volume(mMusicLine->Get_Volume());
+        mConfig.Set_Music_Muted(mMusicLine->Get_Muted());
+        mConfig.Set_SFX_Volume(mSFXLine->Get_Volume());
+        mConfig.Set_SFX_Muted(mSFXLine->Get_Muted());
     }
     mConfig.Take_Switches();
     return mConfig.Write("system.cfg", SAVED_DATA_DIRECTORY);
@@ -227,6 +288,9 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     if (mQuitRequested)
         return false;
     const bool screenshot_key = mScreen->Take_Screenshot_Request();
+    // Before the scenes: an open console takes the typed text first.
+    mConsole->Update(static_cast<float>(std::clamp(mRunningTime - mConsoleTime, 0.0, kMaxConsoleStep)));
+    mConsoleTime = mRunningTime;
     mCursor->Update(static_cast<float>(step));
     mRoot.Update(static_cast<float>(step));
     ++mFrameCount;
@@ -238,9 +302,14 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
 
 void S_GameMain::Draw_Frame(bool take_screenshot)
 {
-    mScreen->Clear(kBackground);
-    mRoot.Draw();
-    // Over every scene and dialog.
+    if (mSpecimen) {
+        mSpecimen->Draw();
+    } else {
+        mScreen->Clear(kBackground);
+        mRoot.Draw();
+    }
+    // Over every scene and dialog, under the pointer.
+    mConsole->Draw();
     mCursor->Draw();
     mScreen->End_Frame();
     if (take_screenshot && !mScreen->Take_Screen_Shot(true, 90))
@@ -252,11 +321,17 @@ void S_GameMain::Shut_Down()
 {
     Log::Get().Print("Destroying S_GameMain\n");
     mRoot.Clear();
+    // Both draw with the resources' fonts and the screen's textures.
+    mSpecimen.reset();
+    mConsole.reset();
     mCursor.reset();
     S_LanguageManager::Get_Instance()->Clear();
     mResources.Clear();
+    mMusicPlayer.reset();
     if (mSaveConfigAtExit.value)
         Save_Config();
+    // The lines go with the screen's mixer.
+    mMusicLine = mSFXLine = mThirdLine = nullptr;
     mScreen.reset();
     Log::Get().Print("Finished destroying S_GameMain\n");
 }

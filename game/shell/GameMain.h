@@ -13,7 +13,11 @@
 #include <cstdint>
 #include <memory>
 
+class DeveloperConsole;
 class DrawnCursor;
+class Line;
+class MusicChannel;
+class FontSpecimen;
 class Screen;
 
 // The game itself: brings the engine up, runs the frame loop over the root
@@ -35,6 +39,13 @@ public:
     ResourceManager& Get_Resources() { return mResources; }
     // The game's drawn pointer; null before start-up and after shut-down.
     DrawnCursor* Get_Cursor() { return mCursor.get(); }
+    // Where scenes play music and sound effects; null outside start-up and
+    // shut-down. The third line sits under the effects line.
+    MusicChannel* Get_Music_Player() { return mMusicPlayer.get(); }
+    Line* Get_SFX_Line() { return mSFXLine; }
+    Line* Get_Third_Line() { return mThirdLine; }
+    // The drop-down console; null before start-up and after shut-down.
+    DeveloperConsole* Get_Console() { return mConsole.get(); }
     const BuildInfo& Get_Build_Info() const { return mBuildInfo; }
     // The player's settings as read at start-up; written back at exit.
     GameConfig& Get_Config() { return mConfig; }
@@ -58,10 +69,14 @@ private:
     void Read_Configuration();
     void Choose_Language();
     void Open_Screen(const LaunchOptions& options);
+    // The music and sound-effects lines with the player's volumes, and the
+    // music player on the music line.
+    void Open_Audio_Lines();
     void Load_Resources();
     // The game's drawn pointer: updated before and drawn after every scene,
     // so it is always on top. It shows once a scene holds it (Load).
     void Create_Cursor();
+    void Create_Console();
     void Main_Loop(const LaunchOptions& options);
     void Shut_Down();
     // One frame: the window's messages, the update of the root container
@@ -77,6 +92,11 @@ private:
     // own switches during the run (not the command line's) are saved.
     bool mFullScreenAtStart = false;
     bool mVSyncAtStart = false;
+    // Lines of the screen's mixer, gone with it.
+    Line* mMusicLine = nullptr;
+    Line* mSFXLine = nullptr;
+    Line* mThirdLine = nullptr;
+    std::unique_ptr<MusicChannel> mMusicPlayer;
     // After the screen: its atlases go before the screen does.
     ResourceManager mResources;
     ConsoleVariable<float> mGameSpeed{u"GameSpeed", 1.0f};
@@ -91,6 +111,11 @@ private:
     ConsoleVariable<bool> mShowTips{u"ShowTips", true};
     ObjectContainer mRoot;
     std::unique_ptr<DrawnCursor> mCursor;
+    std::unique_ptr<DeveloperConsole> mConsole;
+    // The console slides in real time: the running time it last saw.
+    double mConsoleTime = 0;
+    // --specimen: the font test card, drawn instead of the scenes.
+    std::unique_ptr<FontSpecimen> mSpecimen;
     double mRunningTime = 0;
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;

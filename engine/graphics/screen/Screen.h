@@ -42,6 +42,8 @@ struct TwoColorGradient
 //
 // The game draws into a frame of the screen's size (800 x 600) whatever the
 // window's size; every coordinate the game sees is in that frame.
+class Mixer;
+
 class Screen
 {
 public:
@@ -192,6 +194,9 @@ public:
 
     // Captures the frame into the next free "Shot%04d.png" (or ".jpg") of the
     // pictures folder, claiming the name so that two shots never share it.
+    // The sound mixer; null until the window exists and after it is gone.
+    Mixer* Get_Mixer() const { return mMixer.get(); }
+
     // False when all of Shot0000 to Shot0999 exist or the save fails.
     bool Take_Screen_Shot(bool in_png_format, int quality);
     // Captures the frame into `filename` in the pictures folder.
@@ -213,6 +218,9 @@ protected:
     // The renderer releases every device texture before it loses its device
     // and the textures leave the screen when it goes.
     void Detach_Textures();
+    // The window opens the sound output with itself and closes it first.
+    void Init_Audio(int device_kind);
+    void Destroy_Audio();
 
     std::u16string mTitle;
     int mBpp;
@@ -237,6 +245,7 @@ protected:
 
 private:
     friend class Texture;
+    std::unique_ptr<Mixer> mMixer;
     void Add_Texture(Texture* texture);
     void Remove_Texture(Texture* texture);
 

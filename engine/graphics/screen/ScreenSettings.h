@@ -21,4 +21,7 @@ struct ScreenSettings
     // Whole-number size of the window in frames; 0: the largest that fits
     // comfortably on the desktop.
     int window_scale = 0;
+    // Sound output: 0 default, 1 callback device, 2 queued device, 3 and 4
+    // silent (the configuration's Audio Device names, in that order).
+    int audio_device = 0;
 };

@@ -68,3 +68,13 @@ TEST(LaunchOptionsTest, WindowScaleAndScreenshotFrames)
     EXPECT_EQ(defaults.scale, 0);
     EXPECT_TRUE(defaults.screenshot_frames.empty());
 }
+
+TEST(LaunchOptionsTest, SpecimenIsAPlainSwitch)
+{
+    EXPECT_FALSE(Parse_Command_Line({"--frames", "3"}).options.specimen);
+    CommandLineResult result = Parse_Command_Line({"--specimen", "--frames", "3"});
+    ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
+    EXPECT_TRUE(result.options.specimen);
+    EXPECT_EQ(Parse_Command_Line({"--specimen=yes"}).action, CommandLineResult::FAIL);
+    EXPECT_NE(Command_Line_Help().find("--specimen"), std::string::npos);
+}

@@ -1,0 +1,25 @@
+#include "engine/core/resource/SampleResource.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Sample.h"
+#include "engine/core/Log.h"
+#include "engine/core/resource/ResourceGroup.h"
+#include "engine/graphics/screen/Screen.h"
+
+void SampleResource::Load(ResourceGroup& group)
+{
+    Screen* owner = group.Get_Owner();
+    Mixer* mixer = owner ? owner->Get_Mixer() : nullptr;
+    if (!mixer) {
+        Log::Get().Printf("SampleResource::Load -> Cannot load: %s\n", Get_Path().c_str());
+        return;
+    }
+    mSample = &mixer->Create_Sample(Get_Path(), mStreamed);
+}
+
+void SampleResource::Unload(ResourceGroup&)
+{
+    if (mSample)
+        mSample->Release();
+    mSample = nullptr;
+}

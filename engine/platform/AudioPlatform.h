@@ -1,0 +1,31 @@
+#pragma once
+
+// The system side of sound output. No SDL or system header here.
+
+#include <memory>
+#include <string>
+
+class AudioDevice;
+class Mixer;
+
+namespace Platform {
+
+// The output device that the system's audio callback pulls from: a worker
+// mixes a few blocks ahead and the callback only copies (device kinds 0
+// and 1). Init throws Nimbo::Exception when no output can be opened.
+std::unique_ptr<AudioDevice> Create_Callback_Audio_Device(Mixer& mixer);
+// The output device whose worker pushes blocks into the system's queue,
+// never more than two in flight (device kind 2).
+std::unique_ptr<AudioDevice> Create_Queued_Audio_Device(Mixer& mixer);
+
+// The system audio driver in use ("pulseaudio", "alsa", "dummy" ...), empty
+// while no device is open.
+std::string Get_Audio_Driver();
+
+// Processors of the machine, and those this process may run on.
+int Count_System_Cores();
+int Count_Process_Cores();
+// Names the calling thread for debuggers and `top -H`.
+void Name_Current_Thread(const char* name);
+
+} // namespace Platform
