@@ -140,7 +140,7 @@ void FontSpecimen::Draw_Boxes()
 void FontSpecimen::Draw_Vertical_Alignments()
 {
     // One line per vertical alignment on light panels, with the box's
-    // middle and the baseline anchor marked.
+    // middle marked. V_BASELINE puts the baseline on the box's top edge.
     const VAlign aligns[4] = {V_TOP, V_CENTER, V_BASELINE, V_BOTTOM};
     const char* names[4] = {"V_TOP", "V_CENTER", "V_BASELINE", "V_BOTTOM"};
     for (int i = 0; i < 4; ++i) {
@@ -151,9 +151,9 @@ void FontSpecimen::Draw_Vertical_Alignments()
         mLabel->Draw(static_cast<float>(box.x1), static_cast<float>(box.y1) - 32.0f,
                      Text(names[i]), H_LEFT, V_TOP);
         mTeen->Draw(box, u"Gate 7: boarding", H_CENTER, aligns[i]);
-        const float mark_y = static_cast<float>(box.y2) - 14.0f;
-        mScreen.Draw_Line(static_cast<float>(box.x1) + 4.0f, mark_y, static_cast<float>(box.x1) + 16.0f, mark_y,
-                          kMark, false);
-        mTeen->Draw(static_cast<float>(box.x1) + 20.0f, mark_y, u"Tip", H_LEFT, aligns[i]);
+        // The box's middle: V_CENTER puts the baseline on it.
+        const float middle = 0.5f * static_cast<float>(box.y1 + box.y2);
+        mScreen.Draw_Line(static_cast<float>(box.x1), middle, static_cast<float>(box.x1) + 12.0f, middle, kMark,
+                          false);
     }
 }
