@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
+#include "support/DataFolderTest.h"
 #include "support/GameProcess.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
@@ -20,38 +21,11 @@ namespace {
 
 // A folder of its own per test, used as the data folder and for the
 // player's files.
-class ConfigurationTest : public testing::Test
+class ConfigurationTest : public DataFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        mFolder = TestHome::Make_Folder(std::string("config-") +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-        Platform::Set_Data_Directory(mFolder);
-    }
-
-    void TearDown() override { Platform::Set_Data_Directory(""); }
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(mFolder + name, std::ios::binary) << text;
-    }
-
-    std::string New_Log() const { return TestHome::Read_Log().substr(mLogStart); }
-
-    std::string mFolder;
-    size_t mLogStart = TestHome::Read_Log().size();
+    ConfigurationTest() : DataFolderTest("config-") {}
 };
-
-std::string Error_Of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Nimbo::Exception& error) {
-        return error.Get_Message();
-    }
-    return "(no error)";
-}
 
 TEST_F(ConfigurationTest, BuildDescriptionGivesItsFieldsAndTheDefaultLanguage)
 {
@@ -134,11 +108,11 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     written.Set_Bubble_Clicking(false);
     written.Set_Custom_Cursor(false);
     written.Set_Flashing(false);
-    ASSERT_TRUE(written.Write(mFolder + "system.cfg", ABSOLUTE_DIRECTORY));
-    EXPECT_FALSE(std::filesystem::exists(mFolder + "system.cfg.tmp"));
+    ASSERT_TRUE(written.Write(mData + "system.cfg", ABSOLUTE_DIRECTORY));
+    EXPECT_FALSE(std::filesystem::exists(mData + "system.cfg.tmp"));
 
     GameConfig read;
-    ASSERT_TRUE(read.Read(mFolder + "system.cfg", ABSOLUTE_DIRECTORY));
+    ASSERT_TRUE(read.Read(mData + "system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_EQ(read.Get_Language(), "GERMAN");
     EXPECT_EQ(read.Get_Bpp(), 16);
     EXPECT_FALSE(read.Get_FullScreen());
@@ -157,14 +131,14 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
 
     // Bools are written capitalised, and a renderer without a name as
     // an empty text (read back as unknown: the previous renderer stays).
-    const std::string text = Read_File(mFolder + "system.cfg");
+    const std::string text = Read_File(mData + "system.cfg");
     EXPECT_NE(text.find("<Config Language=\"GERMAN\" ShowTips=\"False\""), std::string::npos) << text;
     written.Set_Renderer(RENDERER_DIRECT3D9);
-    ASSERT_TRUE(written.Write(mFolder + "system.cfg", ABSOLUTE_DIRECTORY));
-    EXPECT_NE(Read_File(mFolder + "system.cfg").find("Renderer=\"\""), std::string::npos);
+    ASSERT_TRUE(written.Write(mData + "system.cfg", ABSOLUTE_DIRECTORY));
+    EXPECT_NE(Read_File(mData + "system.cfg").find("Renderer=\"\""), std::string::npos);
     GameConfig renderer_kept;
     renderer_kept.Set_Renderer(RENDERER_OPENGL);
-    renderer_kept.Read(mFolder + "system.cfg", ABSOLUTE_DIRECTORY);
+    renderer_kept.Read(mData + "system.cfg", ABSOLUTE_DIRECTORY);
     EXPECT_EQ(renderer_kept.Get_Renderer(), RENDERER_OPENGL);
 }
 
@@ -224,7 +198,7 @@ TEST_F(ConfigurationTest, AFileThatIsNotAConfigurationChangesNothing)
     EXPECT_NE(New_Log().find("Element unknow in config file: Settings\n"), std::string::npos);
 
     // Nowhere to write: logged, and the game goes on.
-    EXPECT_FALSE(config.Write(mFolder + "no/such/folder/system.cfg", ABSOLUTE_DIRECTORY));
+    EXPECT_FALSE(config.Write(mData + "no/such/folder/system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_NE(New_Log().find("Cannot save config\n"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/language/LanguageNames.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/platform/Platform.h"
+#include "support/DataFolderTest.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -19,36 +20,13 @@
 
 namespace {
 
-class LanguageManagerTest : public testing::Test
+class LanguageManagerTest : public DataFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        mData = TestHome::Make_Folder(std::string("language-") +
-                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        Platform::Set_Data_Directory(mData);
-    }
-
-    void TearDown() override { Platform::Set_Data_Directory(""); }
-
-    void Write(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream(mData + name, std::ios::binary) << bytes;
-    }
+    LanguageManagerTest() : DataFolderTest("language-") {}
 
     S_LanguageManager& mLanguage = *S_LanguageManager::Get_Instance();
-    std::string mData;
 };
-
-std::string Error_Of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Nimbo::Exception& error) {
-        return error.Get_Message();
-    }
-    return "(no error)";
-}
 
 // Little-endian UTF-16 with a byte order mark.
 std::string Utf16_File(std::u16string_view text)

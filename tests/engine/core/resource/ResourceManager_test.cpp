@@ -10,6 +10,7 @@
 #include "engine/graphics/surface/Surface.h"
 #include "engine/platform/Platform.h"
 #include "engine/graphics/font/Face.h"
+#include "support/DataFolderTest.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 
@@ -27,23 +28,10 @@ namespace {
 
 // A data folder of its own per test: the resource list, and small pictures
 // wherever a test asks for them.
-class ResourceManagerTest : public testing::Test
+class ResourceManagerTest : public DataFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        mData = TestHome::Make_Folder(std::string("resources-") +
-                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        Platform::Set_Data_Directory(mData);
-    }
-
-    void TearDown() override { Platform::Set_Data_Directory(""); }
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::filesystem::create_directories(std::filesystem::path(mData + name).parent_path());
-        std::ofstream(mData + name, std::ios::binary) << text;
-    }
+    ResourceManagerTest() : DataFolderTest("resources-") {}
 
     void Write_Picture(const std::string& name)
     {
@@ -62,9 +50,6 @@ protected:
         ASSERT_TRUE(mManager.Load(nullptr, "resources.xml", tags, language));
     }
 
-    // The log written since the test began.
-    std::string New_Log() const { return TestHome::Read_Log().substr(mLogStart); }
-
     static int Count(const std::string& text, const std::string& part)
     {
         int count = 0;
@@ -73,20 +58,8 @@ protected:
         return count;
     }
 
-    std::string mData;
     ResourceManager mManager;
-    size_t mLogStart = TestHome::Read_Log().size();
 };
-
-std::string Error_Of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Nimbo::Exception& error) {
-        return error.Get_Message();
-    }
-    return "(no error)";
-}
 
 TEST_F(ResourceManagerTest, NamesAndPathsGrowThroughNamespacesAtlasesAndDirectories)
 {
