@@ -12,6 +12,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AudioPlatform.h"
+#include "engine/platform/SdlAudioOutput.h"
 
 #include <SDL.h>
 
@@ -33,20 +34,10 @@ public:
     void Init() override
     {
         Log::Get().Print("DSoundDevice::Init\n");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            throw Nimbo::Exception(std::string("Init() -> SDL_InitSubSystem: ") + SDL_GetError());
-        mSubsystem = true;
-        SDL_AudioSpec wanted{};
-        wanted.freq = kRate;
-        wanted.format = AUDIO_S16LSB;
-        wanted.channels = 2;
-        wanted.samples = kBlockFrames;
-        wanted.callback = &SdlCallbackAudioDevice::Callback;
-        wanted.userdata = this;
+        Platform::Start_Sdl_Audio(mSubsystem);
         SDL_AudioSpec obtained{};
-        mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (mDevice == 0)
-            throw Nimbo::Exception(std::string("Init() -> SDL_OpenAudioDevice: ") + SDL_GetError());
+        mDevice = Platform::Open_Sdl_Audio_Output(&SdlCallbackAudioDevice::Callback, this,
+                                                  "Init() -> SDL_OpenAudioDevice: ", obtained);
         Log::Get().Printf("DSoundDevice: %s, %d Hz, %d frames a block\n", SDL_GetCurrentAudioDriver(),
                           obtained.freq, obtained.samples);
 

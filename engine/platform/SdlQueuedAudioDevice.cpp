@@ -9,6 +9,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AudioPlatform.h"
+#include "engine/platform/SdlAudioOutput.h"
 
 #include <SDL.h>
 
@@ -31,18 +32,9 @@ public:
     void Init() override
     {
         Log::Get().Print("WindowsNativeDevice::Init\n");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            throw Nimbo::Exception(std::string("Init() -> SDL_InitSubSystem: ") + SDL_GetError());
-        mSubsystem = true;
-        SDL_AudioSpec wanted{};
-        wanted.freq = kRate;
-        wanted.format = AUDIO_S16LSB;
-        wanted.channels = 2;
-        wanted.samples = kBlockFrames;
+        Platform::Start_Sdl_Audio(mSubsystem);
         SDL_AudioSpec obtained{};
-        mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (mDevice == 0)
-            throw Nimbo::Exception(std::string("Non available wave outs devices: ") + SDL_GetError());
+        mDevice = Platform::Open_Sdl_Audio_Output(nullptr, nullptr, "Non available wave outs devices: ", obtained);
         mMix.assign(kBlockFrames * 2, 0);
         mConverted.assign(kDeviceBlockBytes, 0);
         mMixer.Mix(mMix.data(), mMix.size() * sizeof(int32_t), Audio::SIGNED_32_STEREO);
