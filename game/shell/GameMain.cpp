@@ -7,6 +7,8 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
+#include "engine/core/TextConversion.h"
+#include "engine/core/console/Console.h"
 #include "engine/core/language/LanguageNames.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/graphics/font/FontSpecimen.h"
@@ -15,6 +17,7 @@
 #include "engine/input/DrawnCursor.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/script/ScriptHost.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
 
@@ -104,8 +107,13 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     mConfig.Set_Music_Volume(std::min(mConfig.Get_Music_Volume(), kMaxMusicVolume));
     Open_Audio_Lines();
     Load_Resources();
+    Create_Script_Host();
     Create_Cursor();
     Create_Console();
+    // The airport and the map register their script interfaces and build
+    // their modules here once they exist.
+    log.Print("Scripting bindings\n");
+    log.Print("Loading Airport scripts\n");
     if (options.specimen)
         mSpecimen = std::make_unique<FontSpecimen>(*mScreen);
     log.Print("Finished initialiting S_GameMain\n");
@@ -192,6 +200,30 @@ void S_GameMain::Load_Resources()
     // resource list without fonts leaves the console without text.
     if (mResources.Has_Group("FONTS"))
         mResources.Load_Group("FONTS");
+}
+
+void S_GameMain::Create_Script_Host()
+{
+    S_Input& input = *S_Input::Get_Instance();
+    ScriptServices services;
+    services.resources = &mResources;
+    services.language = S_LanguageManager::Get_Instance();
+    services.screen = mScreen.get();
+    services.mouse = &input.Get_Mouse();
+    services.keyboard = &input.Get_Keyboard();
+    services.log = &Log::Get();
+    // With the developer console on, scripts may write anywhere.
+    services.unrestricted_writes = [this] { return mConsole && mConsole->Is_Enabled(); };
+    mScripts = std::make_unique<ScriptHost>(std::move(services));
+}
+
+void S_GameMain::Execute_Script(Console& console, const std::u16string& file_name)
+{
+    if (!mScripts) {
+        console.Print(u"File not found");
+        return;
+    }
+    console.Print(Utf8_To_Utf16(mScripts->Execute_Script(Utf16_To_Utf8(file_name))));
 }
 
 void S_GameMain::Create_Cursor()
@@ -321,6 +353,8 @@ void S_GameMain::Shut_Down()
 {
     Log::Get().Print("Destroying S_GameMain\n");
     mRoot.Clear();
+    // Its modules may hold the resources' and the screen's objects.
+    mScripts.reset();
     // Both draw with the resources' fonts and the screen's textures.
     mSpecimen.reset();
     mConsole.reset();

@@ -19,6 +19,7 @@ class Line;
 class MusicChannel;
 class FontSpecimen;
 class Screen;
+class ScriptHost;
 
 // The game itself: brings the engine up, runs the frame loop over the root
 // scene container until the player quits, and tears everything down.
@@ -46,6 +47,9 @@ public:
     Line* Get_Third_Line() { return mThirdLine; }
     // The drop-down console; null before start-up and after shut-down.
     DeveloperConsole* Get_Console() { return mConsole.get(); }
+    // The script engine with the engine's script interface; null before
+    // start-up and after shut-down.
+    ScriptHost* Get_Script_Host() { return mScripts.get(); }
     const BuildInfo& Get_Build_Info() const { return mBuildInfo; }
     // The player's settings as read at start-up; written back at exit.
     GameConfig& Get_Config() { return mConfig; }
@@ -73,6 +77,10 @@ private:
     // music player on the music line.
     void Open_Audio_Lines();
     void Load_Resources();
+    // The script host with the services the scripts reach.
+    void Create_Script_Host();
+    // The console's ExecuteScript: runs "void main()" of a script file.
+    void Execute_Script(Console& console, const std::u16string& file_name);
     // The game's drawn pointer: updated before and drawn after every scene,
     // so it is always on top. It shows once a scene holds it (Load).
     void Create_Cursor();
@@ -99,6 +107,8 @@ private:
     std::unique_ptr<MusicChannel> mMusicPlayer;
     // After the screen: its atlases go before the screen does.
     ResourceManager mResources;
+    // After the resources and the screen: its scripts hold them.
+    std::unique_ptr<ScriptHost> mScripts;
     ConsoleVariable<float> mGameSpeed{u"GameSpeed", 1.0f};
     ConsoleVariable<float> mMaxFrameRate{u"MaxFrameRate", 100.0f};
     ConsoleVariable<float> mMinFrameRate{u"MinFrameRate", 5.0f};
@@ -120,4 +130,6 @@ private:
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;
     ConsoleCommand mQuit{u"Quit", [this](Console&) { Request_Quit(); }};
+    ConsoleCommand mExecuteScript{u"ExecuteScript",
+                                  [this](Console& console, const std::u16string& file) { Execute_Script(console, file); }};
 };

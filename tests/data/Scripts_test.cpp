@@ -1,9 +1,11 @@
 // The airport and map scripts: each file the game compiles is there and
-// defines the function the game calls in it. These checks read the scripts
-// as text; compiling them against the game's bindings is checked once the
-// script host exists, by a test next to it.
+// defines the function the game calls in it, and the scripts that need only
+// the engine's script interface compile against it.
 
 #include "DataChecks.h"
+
+#include "engine/core/Log.h"
+#include "engine/script/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,38 @@ TEST(Scripts, EveryScriptFileExistsAndDefinesItsFunction)
             problems.Add(id + ": data/" + d->path + " does not define void " + function + "()");
     }
     EXPECT_TRUE(problems.Result("the script files"));
+}
+
+// Compiled against the real engine interface, each in a module of its own.
+// The stage scripts and the base plane colours call the airport's interface
+// (sAirport, PlaneColor ...), which is registered by the airport: they are
+// compiled with the airport module once it exists. The improvement ids are
+// part of that module too but use nothing of it, so they are checked here.
+TEST(Scripts, EngineOnlyScriptsCompileAgainstTheEngineInterface)
+{
+    std::optional<ResourceList> list = Resources(Languages().front());
+    if (!list)
+        return;
+    const std::vector<std::pair<std::string, std::string>> scripts = {{"SCRIPTS.IMPROVEMENTS_ENUM", ""},
+                                                                      {"SCRIPTS.CREATE_MAP", "void Create_Map()"}};
+    ScriptServices services;
+    services.log = &Log::Get();
+    ScriptHost host(std::move(services));
+    Problems problems;
+    for (const auto& [id, function] : scripts) {
+        const ResourceList::Declaration* d = list->Find(id);
+        if (!d)
+            continue; // reported by the file check
+        std::optional<std::string> text = DataTree::Read_File(kData + "/" + d->path);
+        if (!text)
+            continue;
+        AngelScript::asIScriptModule* module = host.Build_Module_From_Texts(id, {{d->path, *text}});
+        if (!module)
+            problems.Add(id + ": data/" + d->path + " does not compile (the compiler's messages are in the log)");
+        else if (!function.empty() && !module->GetFunctionByDecl(function.c_str()))
+            problems.Add(id + ": data/" + d->path + " has no " + function);
+    }
+    EXPECT_TRUE(problems.Result("the engine-only scripts"));
 }
 
 TEST(Scripts, StageScriptsStartAndFinalizeTheLevelAroundTheirLayout)

@@ -213,8 +213,9 @@ TEST(SdlInputSourceTest, WindowMessagesGiveFocusAndPointerEventsAndOthersPassBy)
         EXPECT_EQ(source.Feed(message, kPlainWindow), c.input);
         InputEvent event;
         EXPECT_EQ(source.Poll(event), c.input);
-        if (c.input)
+        if (c.input) {
             EXPECT_EQ(event.type, c.type);
+        }
     }
     SDL_Event quit{};
     quit.type = SDL_QUIT;
