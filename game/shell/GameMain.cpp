@@ -11,7 +11,7 @@
 #include "engine/core/console/Console.h"
 #include "engine/core/language/LanguageNames.h"
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/graphics/font/FontSpecimen.h"
+#include "engine/graphics/font/FontTestCard.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/screen/ScreenFactory.h"
 #include "engine/input/DrawnCursor.h"
@@ -114,8 +114,8 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     // their modules here once they exist.
     log.Print("Scripting bindings\n");
     log.Print("Loading Airport scripts\n");
-    if (options.specimen)
-        mSpecimen = std::make_unique<FontSpecimen>(*mScreen);
+    if (options.font_card)
+        mTestCard = std::make_unique<FontTestCard>(*mScreen);
     log.Print("Finished initialiting S_GameMain\n");
     mScreen->Show_Window();
     // The loading screen will unlock the console from the command line once
@@ -334,8 +334,8 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
 
 void S_GameMain::Draw_Frame(bool take_screenshot)
 {
-    if (mSpecimen) {
-        mSpecimen->Draw();
+    if (mTestCard) {
+        mTestCard->Draw();
     } else {
         mScreen->Clear(kBackground);
         mRoot.Draw();
@@ -356,7 +356,7 @@ void S_GameMain::Shut_Down()
     // Its modules may hold the resources' and the screen's objects.
     mScripts.reset();
     // Both draw with the resources' fonts and the screen's textures.
-    mSpecimen.reset();
+    mTestCard.reset();
     mConsole.reset();
     mCursor.reset();
     S_LanguageManager::Get_Instance()->Clear();

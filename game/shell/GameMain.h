@@ -17,7 +17,7 @@ class DeveloperConsole;
 class DrawnCursor;
 class Line;
 class MusicChannel;
-class FontSpecimen;
+class FontTestCard;
 class Screen;
 class ScriptHost;
 
@@ -124,8 +124,8 @@ private:
     std::unique_ptr<DeveloperConsole> mConsole;
     // The console slides in real time: the running time it last saw.
     double mConsoleTime = 0;
-    // --specimen: the font test card, drawn instead of the scenes.
-    std::unique_ptr<FontSpecimen> mSpecimen;
+    // --font-card: the font test card, drawn instead of the scenes.
+    std::unique_ptr<FontTestCard> mTestCard;
     double mRunningTime = 0;
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;

@@ -104,8 +104,8 @@ CommandLineResult Parse_Command_Line(const std::vector<std::string>& arguments)
             result.action = name == "--help" ? CommandLineResult::SHOW_HELP : CommandLineResult::SHOW_VERSION;
         } else if (name == "--windowed" || name == "--fullscreen") {
             (name == "--windowed" ? options.windowed : options.fullscreen) = true;
-        } else if (argument == "--specimen") {
-            options.specimen = true;
+        } else if (argument == "--font-card") {
+            options.font_card = true;
         } else if (Takes_Value(name)) {
             std::string value;
             if (name.size() < argument.size()) {
@@ -144,5 +144,5 @@ std::string Command_Line_Help()
            "  --fixed-step SECONDS advance every frame by exactly SECONDS, as fast as possible\n"
            "  --seed N             seed the random numbers with N\n"
            "  --screenshot N,...   save a screenshot right after each of these frames is drawn\n"
-           "  --specimen           show the font test card instead of the game\n";
+           "  --font-card          show the font test card instead of the game\n";
 }

@@ -14,7 +14,7 @@ struct LaunchOptions
     bool windowed = false;
     bool fullscreen = false;
     // Show the font test card instead of the game's scenes.
-    bool specimen = false;
+    bool font_card = false;
     std::string home;      // empty: the XDG folders
     std::string data;      // empty: the data folder beside the game
     int64_t frames = -1;   // quit after this many frames; -1: play until quit

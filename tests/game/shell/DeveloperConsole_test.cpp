@@ -83,11 +83,11 @@ TEST(DeveloperConsoleUnlockTest, TheWordConsoleAnywhereInTheCommandLine)
         EXPECT_EQ(DeveloperConsole::Is_Unlocked_By(line), unlocked) << line;
 }
 
-TEST(FontSpecimenRunTest, TheSpecimenScreenshotIsWritten)
+TEST(FontTestCardRunTest, TheTestCardScreenshotIsWritten)
 {
-    const std::string home = TestHome::Make_Folder("specimen");
+    const std::string home = TestHome::Make_Folder("font-card");
     GameProcessResult run =
-        Run_Game_Process({"--home", home, "--specimen", "--frames", "3", "--fixed-step", "0.01", "--screenshot", "2"});
+        Run_Game_Process({"--home", home, "--font-card", "--frames", "3", "--fixed-step", "0.01", "--screenshot", "2"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     Expect_In_Order(Read_File(home + "system.log"), {
                                                         "Finished initialiting S_GameMain\n",

@@ -69,12 +69,12 @@ TEST(LaunchOptionsTest, WindowScaleAndScreenshotFrames)
     EXPECT_TRUE(defaults.screenshot_frames.empty());
 }
 
-TEST(LaunchOptionsTest, SpecimenIsAPlainSwitch)
+TEST(LaunchOptionsTest, FontCardIsAPlainSwitch)
 {
-    EXPECT_FALSE(Parse_Command_Line({"--frames", "3"}).options.specimen);
-    CommandLineResult result = Parse_Command_Line({"--specimen", "--frames", "3"});
+    EXPECT_FALSE(Parse_Command_Line({"--frames", "3"}).options.font_card);
+    CommandLineResult result = Parse_Command_Line({"--font-card", "--frames", "3"});
     ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
-    EXPECT_TRUE(result.options.specimen);
-    EXPECT_EQ(Parse_Command_Line({"--specimen=yes"}).action, CommandLineResult::FAIL);
-    EXPECT_NE(Command_Line_Help().find("--specimen"), std::string::npos);
+    EXPECT_TRUE(result.options.font_card);
+    EXPECT_EQ(Parse_Command_Line({"--font-card=yes"}).action, CommandLineResult::FAIL);
+    EXPECT_NE(Command_Line_Help().find("--font-card"), std::string::npos);
 }

@@ -1,4 +1,4 @@
-#include "engine/graphics/font/FontSpecimen.h"
+#include "engine/graphics/font/FontTestCard.h"
 
 #include "engine/core/Exception.h"
 #include "engine/graphics/font/CachedFontTT.h"
@@ -20,7 +20,7 @@ std::shared_ptr<Face> Open_Face(const std::string& path, int directory)
 {
     std::shared_ptr<Face> face = Face::Create(path, directory);
     if (!face)
-        throw Nimbo::Exception("FontSpecimen: cannot open " + path);
+        throw Nimbo::Exception("FontTestCard: cannot open " + path);
     return face;
 }
 
@@ -44,7 +44,7 @@ const char16_t kParagraph[] =
 
 } // namespace
 
-FontSpecimen::FontSpecimen(Screen& screen, const std::string& folder, int directory)
+FontTestCard::FontTestCard(Screen& screen, const std::string& folder, int directory)
     : mScreen(screen), mAtlas(std::make_unique<SurfaceAtlas>(&screen, 1024, 512, true, 0, false, 1))
 {
     mTitleFace = Open_Face(folder + "cherry_bomb.otf", directory);
@@ -67,7 +67,7 @@ FontSpecimen::FontSpecimen(Screen& screen, const std::string& folder, int direct
     mMain = std::make_unique<CachedFontTT>(mTitleFace, 20, 1.0f, 0, "GoldOrangeEffect", *mAtlas);
 }
 
-FontSpecimen::~FontSpecimen()
+FontTestCard::~FontTestCard()
 {
     // The fonts' glyphs live in the atlas, so the fonts go first.
     mSamples.clear();
@@ -77,7 +77,7 @@ FontSpecimen::~FontSpecimen()
     mMain.reset();
 }
 
-void FontSpecimen::Draw()
+void FontTestCard::Draw()
 {
     mScreen.Clear(kSky);
     Draw_Effects();
@@ -86,7 +86,7 @@ void FontSpecimen::Draw()
     Draw_Vertical_Alignments();
 }
 
-void FontSpecimen::Frame(float x1, float y1, float x2, float y2)
+void FontTestCard::Frame(float x1, float y1, float x2, float y2)
 {
     mScreen.Draw_Line(x1, y1, x2, y1, kRule, false);
     mScreen.Draw_Line(x2, y1, x2, y2, kRule, false);
@@ -94,7 +94,7 @@ void FontSpecimen::Frame(float x1, float y1, float x2, float y2)
     mScreen.Draw_Line(x1, y2, x1, y1, kRule, false);
 }
 
-void FontSpecimen::Draw_Effects()
+void FontTestCard::Draw_Effects()
 {
     // Four columns of cells: the effect's name, then a sample in it.
     const float cell_w = 197.0f;
@@ -107,7 +107,7 @@ void FontSpecimen::Draw_Effects()
     }
 }
 
-void FontSpecimen::Draw_String_Alignments()
+void FontTestCard::Draw_String_Alignments()
 {
     // Strings aligned around the red marks: left, centre and right on one
     // baseline, then the vertical alignments on one point each.
@@ -122,7 +122,7 @@ void FontSpecimen::Draw_String_Alignments()
     }
 }
 
-void FontSpecimen::Draw_Boxes()
+void FontTestCard::Draw_Boxes()
 {
     // The paragraph in four boxes, one per horizontal alignment.
     const HAlign aligns[4] = {H_LEFT, H_CENTER, H_RIGHT, H_JUSTIFIED};
@@ -137,7 +137,7 @@ void FontSpecimen::Draw_Boxes()
     }
 }
 
-void FontSpecimen::Draw_Vertical_Alignments()
+void FontTestCard::Draw_Vertical_Alignments()
 {
     // One line per vertical alignment on light panels, with the box's
     // middle marked. V_BASELINE puts the baseline on the box's top edge.

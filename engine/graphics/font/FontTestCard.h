@@ -15,17 +15,17 @@ class SurfaceAtlas;
 // string alignments around marked points, and a paragraph laid out in boxes
 // with each horizontal and vertical alignment. It draws into the 800 x 600
 // frame of a screen, for a developer to look at or to take a screenshot of.
-class FontSpecimen
+class FontTestCard
 {
 public:
     // Opens the game's three faces (cherry_bomb.otf, quicksand_bold.ttf and
     // comic_neue_bold.otf) from `folder` in `directory`; Nimbo::Exception
     // when one does not open. The glyphs go into an atlas of its own.
-    explicit FontSpecimen(Screen& screen, const std::string& folder = "fonts/",
+    explicit FontTestCard(Screen& screen, const std::string& folder = "fonts/",
                           int directory = RESOURCES_DIRECTORY);
-    ~FontSpecimen();
-    FontSpecimen(const FontSpecimen&) = delete;
-    FontSpecimen& operator=(const FontSpecimen&) = delete;
+    ~FontTestCard();
+    FontTestCard(const FontTestCard&) = delete;
+    FontTestCard& operator=(const FontTestCard&) = delete;
 
     // Clears the frame and draws the card.
     void Draw();
