@@ -12,14 +12,15 @@ drawn here; only the icons, the tick and the highlight are the real pictures.
 import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-RENDER = os.path.join(ROOT, "tools", "data", "render_svg.sh")
 sys.dont_write_bytecode = True   # keep the art folder free of __pycache__
 sys.path.insert(0, HERE)
 import make_svgs as M  # noqa: E402
+
+sys.path.insert(0, os.path.join(ROOT, "tools", "data"))
+from render_manifest import render_manifest  # noqa: E402
 
 INK = M.INK
 LIST_BACK = "#2c4a7a"
@@ -31,19 +32,7 @@ def main():
     outdir = os.path.abspath(sys.argv[1])
     sheet = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else os.path.join(outdir, "improvements-preview.png")
     os.makedirs(outdir, exist_ok=True)
-    pics = {}
-    jobs = []
-    with open(os.path.join(HERE, "render.txt")) as f:
-        for line in f:
-            p = line.split()
-            if len(p) != 5 or p[0].startswith("#"):
-                continue
-            rid, svg, w, h, png = p[0], p[1], int(p[2]), int(p[3]), p[4]
-            pics[rid] = (os.path.join("png", png), w, h)
-            jobs.append([RENDER, os.path.join(HERE, svg), str(w), str(h), os.path.join(outdir, "png", png)])
-    with ThreadPoolExecutor(max_workers=2) as ex:
-        for _ in ex.map(lambda j: subprocess.run(j, check=True), jobs):
-            pass
+    pics = render_manifest(HERE, outdir)
 
     out = []
     o = out.append
