@@ -20,6 +20,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 RENDER = os.path.join(ROOT, "tools", "data", "render_svg.sh")
 PLANES = os.path.join(ROOT, "data", "art", "airplanes")
+sys.dont_write_bytecode = True   # keep the source folders free of __pycache__
+sys.path.insert(0, os.path.join(ROOT, "tools", "data"))
+from render_manifest import render_manifest  # noqa: E402
 
 PAL = {  # preview palette pairs (the game's palettes come from its colour script)
     "blue": ("#3b8be0", "#2a5fc0"), "orange": ("#ff9a2e", "#ec6a1e"), "green": ("#62c74c", "#2f9a3e"),
@@ -35,30 +38,6 @@ ARROWS = (0, -28)
 BONUS = (0, -125)
 GATE_HOT = (72, 116)
 FLAG_HOT = (5, 37)
-
-
-def read_manifest(path):
-    rows = []
-    for line in open(path):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        rid, svg, w, h, png = line.split()
-        rows.append((rid, os.path.join(os.path.dirname(path), svg), int(w), int(h), png))
-    return rows
-
-
-def render_all(rows, outdir):
-    procs = []
-    for rid, svg, w, h, png in rows:
-        out = os.path.join(outdir, "png", png)
-        procs.append(subprocess.Popen([RENDER, svg, str(w), str(h), out]))
-        if len(procs) >= 2:
-            if procs.pop(0).wait() != 0:
-                sys.exit("render failed")
-    for p in procs:
-        if p.wait() != 0:
-            sys.exit("render failed")
 
 
 class Sheet:
@@ -206,15 +185,15 @@ def main():
         sys.exit(__doc__)
     outdir = os.path.abspath(sys.argv[1])
     sheet_png = sys.argv[2] if len(sys.argv) == 3 else os.path.join(outdir, "places-preview.png")
-    rows = read_manifest(os.path.join(HERE, "render.txt"))
+    pics = render_manifest(HERE, outdir)
     need = {"PLANE.TYPE3.SHADOW", "PLANE.TYPE3.FRONT", "PLANE.TYPE3.COLOR", "PLANE.TYPE3.EYES_OPENED",
             "PLANE.TYPE3.RAIL.P1.0", "PLANE.TYPE2.SHADOW", "PLANE.TYPE2.FRONT", "PLANE.TYPE2.COLOR",
             "PLANE.TYPE2.EYES_OPENED", "PLANE.TYPE2.RAIL.P1.0", "PLANE.TYPE4.SHADOW", "PLANE.TYPE4.FRONT",
             "PLANE.TYPE4.COLOR", "PLANE.TYPE4.EYES_OPENED", "PLANE.TYPE4.RAIL.P1.0", "PLANE.MOUTH.1",
             "INDICATORS.THOUGHT_A", "INDICATORS.THOUGHT_B", "INDICATORS.THOUGHT_C", "INDICATORS.THOUGHT_D"}
-    rows += [r for r in read_manifest(os.path.join(PLANES, "render.txt")) if r[0] in need]
-    render_all(rows, outdir)
-    sizes = {rid: (png, w, h) for rid, svg, w, h, png in rows}
+    pics.update(render_manifest(PLANES, outdir, only=need))
+    # The sheet names pictures relative to OUTDIR/png/.
+    sizes = {rid: (os.path.relpath(png, "png"), w, h) for rid, (png, w, h) in pics.items()}
     sh = Sheet(sizes)
     SW = 1240
 
