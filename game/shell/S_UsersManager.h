@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "game/shell/User.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The player profiles, in order of creation, and which one is current. The
+// airport, the map and the dialogs read and change the current profile.
+class S_UsersManager : public Service<S_UsersManager>
+{
+public:
+    static constexpr int Current_File_Version = 6;
+    static constexpr int Oldest_Accepted_File_Version = 5;
+
+    static void Solve_Dependencies();
+
+    int Get_Users_Count() const { return static_cast<int>(mUsers.size()); }
+    // Throws Nimbo::Exception for an index outside the list.
+    User& Get_User(int index);
+
+    // Appends a profile with the defaults and the smallest session slot
+    // number from 1 that no profile uses, and makes it current.
+    User& Create_User();
+    // Removes the current profile. The one after it becomes current, or the
+    // one before it when it was the last; with none left nothing is current.
+    // False when there was no current profile.
+    bool Delete_Current_User();
+    // `index` in the list, or -1 for none. False (nothing changes) for any
+    // other number.
+    bool Select_User(int index);
+    // -1 when no profile is current.
+    int Current_Index() const { return mCurrent; }
+    bool Has_Current_User() const { return mCurrent >= 0; }
+    // Throws Nimbo::Exception when no profile is current.
+    User& Get_Current_User();
+    // The profile whose name equals `name` without regard to case, or null.
+    User* Find_User(const std::u16string& name);
+
+    // Forgets every profile; nothing is current.
+    void Clear_Users();
+
+    // Of the profiles file last loaded, -1 until one is.
+    int Get_Loaded_File_Version() const { return mLoadedFileVersion; }
+
+private:
+    friend class Service<S_UsersManager>;
+    S_UsersManager();
+    ~S_UsersManager();
+
+    std::vector<std::unique_ptr<User>> mUsers;
+    int mCurrent = -1;
+    int mLoadedFileVersion = -1;
+    // Stored in the profiles file as false and ignored when read back.
+    bool mReserved[4] = {false, false, false, false};
+};

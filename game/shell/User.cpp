@@ -1,0 +1,116 @@
+#include "game/shell/User.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/core/archive/Archive.h"
+#include "game/shell/LevelsDB.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+void User::Update_Dynamic_Difficulty(int bars_reached)
+{
+    const float next = 0.75f * mDynamicDifficulty + 0.125f * static_cast<float>(bars_reached);
+    mDynamicDifficulty = std::clamp(next, Min_Dynamic_Difficulty, Max_Dynamic_Difficulty);
+}
+
+AwardInfo& User::Get_AwardInfo(int id)
+{
+    return const_cast<AwardInfo&>(std::as_const(*this).Get_AwardInfo(id));
+}
+
+const AwardInfo& User::Get_AwardInfo(int id) const
+{
+    if (id < 0 || id >= Awards_Count)
+        throw Nimbo::Exception("User::Get_AwardInfo -> Award id out of range: " + std::to_string(id));
+    return mAwards[static_cast<size_t>(id)];
+}
+
+LevelPerformance* User::Find_Level_Performance(int stage, int level) const
+{
+    for (const std::unique_ptr<LevelPerformance>& record : mLevels) {
+        if (record->mStage == stage && record->mLevel == level)
+            return record.get();
+    }
+    return nullptr;
+}
+
+LevelPerformance& User::Append_Level_Performance(int stage, int level)
+{
+    mLevels.push_back(std::make_unique<LevelPerformance>(stage, level));
+    return *mLevels.back();
+}
+
+LevelPerformance& User::Get_Level_Performance(int stage, int level)
+{
+    if (LevelPerformance* found = Find_Level_Performance(stage, level))
+        return *found;
+
+    // A level the database does not hold has no predecessors worth making:
+    // a stray number (a damaged profile, a script) must not fill the profile
+    // with records of every level below it.
+    if (!LevelsDB::Get_Instance()->Is_Level(stage, level)) {
+        Log::Get().Printf("User::Get_Level_Performance -> Stage %d, Level %d is not in the levels database: "
+                          "made its record alone\n",
+                          stage, level);
+        return Append_Level_Performance(stage, level);
+    }
+
+    // Every missing level from the last existing one (or level 0) up to the
+    // one asked for, each owning what the level before it owns.
+    int first_missing = level;
+    while (first_missing > 0 && !Find_Level_Performance(stage, first_missing - 1))
+        --first_missing;
+    LevelPerformance* previous = first_missing > 0 ? Find_Level_Performance(stage, first_missing - 1) : nullptr;
+    for (int missing = first_missing; missing <= level; ++missing) {
+        LevelPerformance& record = Append_Level_Performance(stage, missing);
+        if (previous)
+            record.Set_Improvements(previous->Get_Improvements());
+        previous = &record;
+    }
+    return *previous;
+}
+
+void User::Recompute_Best_Level_Score()
+{
+    mBestLevelScore = 0;
+    for (const std::unique_ptr<LevelPerformance>& record : mLevels)
+        mBestLevelScore = std::max(mBestLevelScore, record->mScore);
+}
+
+void User::Serialize(Archive& archive)
+{
+    if (archive.Is_Storing())
+        Recompute_Best_Level_Score();
+
+    (archive & mName);
+    (archive & mFurtherStage & mFurtherLevel & mCurrentStage & mCurrentLevel & mTotalPoints);
+
+    int32_t count = static_cast<int32_t>(mLevels.size());
+    archive.Serialize_Count(count);
+    if (archive.Is_Loading()) {
+        mLevels.clear();
+        for (int32_t i = 0; i < count; ++i) {
+            auto record = std::make_unique<LevelPerformance>();
+            record->Serialize(archive);
+            mLevels.push_back(std::move(record));
+        }
+    } else {
+        for (std::unique_ptr<LevelPerformance>& record : mLevels)
+            record->Serialize(archive);
+    }
+
+    (archive & mMapX);
+    (archive & mTip & mPalette & mRepairsCount & mSpareCounter & mWashCount);
+    (archive & mHasSavedGame);
+    (archive & mSlotNumber);
+    (archive & mDynamicDifficulty);
+    for (AwardInfo& award : mAwards)
+        award.Serialize(archive);
+    (archive & mBestLevelScore);
+    (archive & mCompletedStage);
+
+    if (archive.Is_Loading())
+        Recompute_Best_Level_Score();
+}
