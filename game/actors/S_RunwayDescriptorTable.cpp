@@ -1,0 +1,38 @@
+#include "game/actors/S_RunwayDescriptorTable.h"
+#include "engine/core/Log.h"
+#include "game/shell/GameMain.h"
+
+namespace {
+
+constexpr DescriptorTableTexts kTexts{
+    "S_RunwayDescriptorTable",
+    "RUNWAY.DESCRIPTOR_TABLE",
+    "RunwayDescriptorTable",
+    "Runway",
+    "RunwayDescriptorTable file not found: ",
+    "RunwayDescriptorTable table corrupted",
+    "Finish",
+    u"Runway::ReloadDescriptorTable",
+    u"Runway Descriptor Table loaded!",
+};
+
+} // namespace
+
+void S_RunwayDescriptorTable::Solve_Dependencies()
+{
+    Log::Get().Print("S_RunwayDescriptorTable::Solve_Dependencies()\n");
+    S_GameMain::Solve_Dependencies();
+    S_GameMain::Prepare_Holder();
+    Prepare_Holder();
+}
+
+S_RunwayDescriptorTable::S_RunwayDescriptorTable() : DescriptorTable(kTexts)
+{
+    Log::Get().Print("Instanciated -> S_RunwayDescriptorTable\n");
+    Load();
+}
+
+S_RunwayDescriptorTable::~S_RunwayDescriptorTable()
+{
+    Log::Get().Print("Destroyed -> S_RunwayDescriptorTable\n");
+}
