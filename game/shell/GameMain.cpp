@@ -1,4 +1,5 @@
 #include "game/shell/GameMain.h"
+
 #include "engine/audio/Line.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicChannel.h"
@@ -18,6 +19,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/script/ScriptHost.h"
+#include "game/actors/S_AirplaneDescriptorTable.h"
+#include "game/actors/S_GasStationDescriptorTable.h"
+#include "game/actors/S_GateDescriptorTable.h"
+#include "game/actors/S_HangarDescriptorTable.h"
+#include "game/actors/S_LuggageDescriptorTable.h"
+#include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
 
@@ -200,6 +207,20 @@ void S_GameMain::Load_Resources()
     // resource list without fonts leaves the console without text.
     if (mResources.Has_Group("FONTS"))
         mResources.Load_Group("FONTS");
+    Load_Descriptor_Tables();
+}
+
+// The tables read their files from the resource list as they come into
+// being, so they are made right after it: a missing or broken table stops
+// the start-up with its message instead of the first level that needs it.
+void S_GameMain::Load_Descriptor_Tables()
+{
+    S_AirplaneDescriptorTable::Get_Instance();
+    S_RunwayDescriptorTable::Get_Instance();
+    S_GateDescriptorTable::Get_Instance();
+    S_GasStationDescriptorTable::Get_Instance();
+    S_HangarDescriptorTable::Get_Instance();
+    S_LuggageDescriptorTable::Get_Instance();
 }
 
 void S_GameMain::Create_Script_Host()

@@ -77,6 +77,7 @@ private:
     // music player on the music line.
     void Open_Audio_Lines();
     void Load_Resources();
+    void Load_Descriptor_Tables();
     // The script host with the services the scripts reach.
     void Create_Script_Host();
     // The console's ExecuteScript: runs "void main()" of a script file.
