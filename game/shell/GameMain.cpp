@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/script/ScriptHost.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
+#include "game/actors/S_AirplaneTuning.h"
 #include "game/actors/S_GasStationDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"
 #include "game/actors/S_HangarDescriptorTable.h"
@@ -106,8 +107,10 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     log.Print("Adding packs\n");
     S_System::Get_Instance()->Add_Pack("pack.bin");
 
-    // Input owns the "Cursor.Custom" switch that the configuration sets.
+    // Input owns the "Cursor.Custom" switch and the airplane tuning the
+    // airplanes' speeds and timings, all of which the configuration may set.
     S_Input::Get_Instance();
+    S_AirplaneTuning::Get_Instance();
     Read_Configuration();
     Choose_Language();
     Open_Screen(options);
