@@ -285,9 +285,13 @@ TEST_F(DescriptorTablesTest, BrokenReloadAnswersTheErrorAndKeepsTheRecords)
 
 TEST_F(DescriptorTablesTest, LoadingIsLogged)
 {
+    // Made first, so that their creation lines stay out of the way.
+    GasStations();
+    Airplanes();
+    const size_t start = TestHome::Read_Log().size();
     Load(GasStations(), R"(<GasStationDescriptorTable Count="0"/>)");
     Load(Airplanes(), R"(<PlaneDescriptorTable Count="0"/>)");
-    EXPECT_NE(std::string::npos, New_Log().find("Started -> S_GasStationDescriptorTable::Load()\n"
+    EXPECT_NE(std::string::npos, TestHome::Read_Log().substr(start).find("Started -> S_GasStationDescriptorTable::Load()\n"
                                                 "Finish -> S_GasStationDescriptorTable::Load()\n"
                                                 "Started -> S_AirplaneDescriptorTable::Load()\n"
                                                 "Finished -> S_AirplaneDescriptorTable::Load()\n"));
