@@ -1,8 +1,4 @@
 #include "engine/core/DirectoryID.h"
-#include "engine/core/archive/ArchiveReader.h"
-#include "engine/core/archive/ArchiveWriter.h"
-#include "engine/core/file/FileMem.h"
-#include "engine/core/file/MemoryOutputFile.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
@@ -12,7 +8,9 @@
 #include "game/airport/Graph.h"
 #include "game/airport/PlaneToPlace.h"
 #include "game/hud/ComboExplosion.h"
+#include "support/AnyPlace.h"
 #include "support/DataFolderTest.h"
+#include "support/MemoryArchive.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,27 +56,6 @@ constexpr int kGateType = 2;
 constexpr int kGatePoints = 100;
 constexpr float kLoadingTime = 6.0f;
 constexpr float kGateSpeed = 2.0f;
-
-// A place of a given kind that takes anyone: somewhere else to send an
-// airplane so that it has an order of that kind.
-class AnyPlace : public Place
-{
-public:
-    AnyPlace(const Vector2f& position, int type) : Place(position, 12, 0.0f), mType(type) { Set_Position(position); }
-    const char* Get_Class_Name() const override { return "AnyPlace"; }
-    int Get_Type() const override { return mType; }
-    void Free() override {}
-    bool Is_Needed_By(Airplane&) override { return true; }
-    bool Start_Service(Airplane&) override { return true; }
-    void Reserve(Airplane&) override {}
-    bool Is_Busy(Airplane&) override { return false; }
-    bool Can_Accept(Airplane&, bool) override { return true; }
-    bool Is_Skippable(Airplane&) override { return false; }
-    void Load_Resources() override {}
-
-private:
-    int mType;
-};
 
 class GateTest : public DataFolderTest
 {
@@ -132,16 +109,6 @@ protected:
 
     Airport airport;
 };
-
-std::vector<uint8_t> Store(const std::function<void(Archive&)>& store)
-{
-    MemoryOutputFile file;
-    {
-        ArchiveWriter writer(file);
-        store(writer);
-    }
-    return file.Get_Bytes();
-}
 
 } // namespace
 
@@ -415,7 +382,7 @@ TEST_F(GateTest, SavedGateReadsBackToTheSameBytes)
     ASSERT_EQ(gate.Get_Multiplier(), 2);
 
     auto save = [&] {
-        return Store([&](Archive& archive) {
+        return Archive_To_Bytes([&](Archive& archive) {
             airport.Get_Graph().Serialize(archive);
             airport.Get_Level_Layer()->Serialize(archive);
         });

@@ -1,14 +1,11 @@
 #include "engine/core/Exception.h"
-#include "engine/core/archive/ArchiveReader.h"
-#include "engine/core/archive/ArchiveWriter.h"
-#include "engine/core/file/FileMem.h"
-#include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Place.h"
 #include "game/airport/Airport.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/Graph.h"
+#include "support/MemoryArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +71,6 @@ public:
 };
 
 const ClassRegistration registration("TestPlace", &Create_Default<TestPlace>);
-
-std::vector<uint8_t> Store(const std::function<void(Archive&)>& store)
-{
-    MemoryOutputFile file;
-    {
-        ArchiveWriter writer(file);
-        store(writer);
-    }
-    return file.Get_Bytes();
-}
-
-void Load(const std::vector<uint8_t>& bytes, const std::function<void(Archive&)>& load)
-{
-    FileMem file(bytes);
-    ArchiveReader reader(file);
-    load(reader);
-}
 
 } // namespace
 
@@ -213,7 +193,7 @@ TEST(Place, SavedPlaceComesBackWithItsNodeAirplaneZonesAndTickets)
         place->Reserve(*airplane);
         place->Set_Glow(*airplane);
         place->Set_Z(199.0f);
-        bytes = Store([&](Archive& archive) {
+        bytes = Archive_To_Bytes([&](Archive& archive) {
             airport.Get_Graph().Serialize(archive);
             (archive & airplane & place);
         });
@@ -221,7 +201,7 @@ TEST(Place, SavedPlaceComesBackWithItsNodeAirplaneZonesAndTickets)
     TestAirport airport;
     std::unique_ptr<Airplane> airplane;
     std::unique_ptr<TestPlace> place;
-    Load(bytes, [&](Archive& archive) {
+    Archive_From_Bytes(bytes, [&](Archive& archive) {
         airport.Get_Graph().Serialize(archive);
         (archive & airplane & place);
     });

@@ -1,8 +1,4 @@
 #include "engine/core/DirectoryID.h"
-#include "engine/core/archive/ArchiveReader.h"
-#include "engine/core/archive/ArchiveWriter.h"
-#include "engine/core/file/FileMem.h"
-#include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Runway.h"
@@ -16,7 +12,9 @@
 #include "game/specials/Fog.h"
 #include "game/specials/Ice.h"
 #include "game/specials/Sand.h"
+#include "support/AnyPlace.h"
 #include "support/DataFolderTest.h"
+#include "support/MemoryArchive.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,43 +47,6 @@ constexpr int kRunwayPoints = 100;
 const char* const kTexts = R"(<Language>
   <Namespace Name="IN_GAME"><String Name="BONUS_X">Combo x%d!</String></Namespace>
 </Language>)";
-
-// A place of a given kind that takes anyone.
-class AnyPlace : public Place
-{
-public:
-    AnyPlace(const Vector2f& position, int type) : Place(position, 12, 0.0f), mType(type) { Set_Position(position); }
-    const char* Get_Class_Name() const override { return "AnyPlace"; }
-    int Get_Type() const override { return mType; }
-    void Free() override {}
-    bool Is_Needed_By(Airplane&) override { return true; }
-    bool Start_Service(Airplane&) override { return true; }
-    void Reserve(Airplane&) override {}
-    bool Is_Busy(Airplane&) override { return false; }
-    bool Can_Accept(Airplane&, bool) override { return true; }
-    bool Is_Skippable(Airplane&) override { return false; }
-    void Load_Resources() override {}
-
-private:
-    int mType;
-};
-
-std::vector<uint8_t> Store(const std::function<void(Archive&)>& store)
-{
-    MemoryOutputFile file;
-    {
-        ArchiveWriter writer(file);
-        store(writer);
-    }
-    return file.Get_Bytes();
-}
-
-void Load(const std::vector<uint8_t>& bytes, const std::function<void(Archive&)>& load)
-{
-    FileMem file(bytes);
-    ArchiveReader reader(file);
-    load(reader);
-}
 
 class RunwayTest : public DataFolderTest
 {
@@ -429,7 +390,7 @@ TEST_F(RunwayTest, SavedWithItsBlockersAndAirplaneComesBackTheSame)
         Fog* fog = runway.Get_Fog();
         Ice* ice = runway.Get_Ice();
         Sand* sand = runway.Get_Sand();
-        bytes = Store([&](Archive& archive) {
+        bytes = Archive_To_Bytes([&](Archive& archive) {
             airport->Get_Graph().Serialize(archive);
             (archive & airplane_ref & runway_ref & fog & ice & sand);
         });
@@ -446,9 +407,9 @@ TEST_F(RunwayTest, SavedWithItsBlockersAndAirplaneComesBackTheSame)
         airport->Get_Graph().Serialize(archive);
         (archive & airplane & runway & fog & ice & sand);
     };
-    Load(bytes, transfer);
+    Archive_From_Bytes(bytes, transfer);
     ASSERT_TRUE(runway && fog && ice && sand && airplane);
-    EXPECT_EQ(Store(transfer), bytes);
+    EXPECT_EQ(Archive_To_Bytes(transfer), bytes);
 
     EXPECT_EQ(runway->Get_Number(), 4);
     EXPECT_EQ(runway->Get_State(), Runway::Reserved_For_Landing);

@@ -8,6 +8,7 @@
 #include "game/airport/PlaneToPlace.h"
 #include "game/hud/QueueFlag.h"
 #include "game/shell/S_UsersManager.h"
+#include "support/AnyPlace.h"
 #include "support/TestHome.h"
 
 #include <gmock/gmock.h>
@@ -17,26 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A place of a given kind that does nothing else.
-class Spot : public Place
-{
-public:
-    Spot(const Vector2f& position, int type) : Place(position, 12, 0.0f), mType(type) { Set_Position(position); }
-    const char* Get_Class_Name() const override { return "Spot"; }
-    int Get_Type() const override { return mType; }
-    void Free() override {}
-    bool Is_Needed_By(Airplane&) override { return true; }
-    bool Start_Service(Airplane&) override { return true; }
-    void Reserve(Airplane&) override {}
-    bool Is_Busy(Airplane&) override { return false; }
-    bool Can_Accept(Airplane&, bool) override { return true; }
-    bool Is_Skippable(Airplane&) override { return true; }
-    void Load_Resources() override {}
-
-private:
-    int mType;
-};
 
 // Something on the ground that can be told to go away.
 class Prop : public ZObject
@@ -113,10 +94,10 @@ TEST_F(AirportTest, PlayersFurtherOnStartWithQuietHints)
 
 TEST_F(AirportTest, PlacesJoinTheirListsAndTheLevelLayer)
 {
-    airport.Add_Place(std::make_unique<Spot>(Vector2f(100, 100), Place::Runway_Place));
-    airport.Add_Place(std::make_unique<Spot>(Vector2f(200, 100), Place::Gate_Place));
-    airport.Add_Place(std::make_unique<Spot>(Vector2f(300, 100), Place::Hangar_Place));
-    airport.Add_Place(std::make_unique<Spot>(Vector2f(400, 100), Place::Runway_Place));
+    airport.Add_Place(std::make_unique<AnyPlace>(Vector2f(100, 100), Place::Runway_Place));
+    airport.Add_Place(std::make_unique<AnyPlace>(Vector2f(200, 100), Place::Gate_Place));
+    airport.Add_Place(std::make_unique<AnyPlace>(Vector2f(300, 100), Place::Hangar_Place));
+    airport.Add_Place(std::make_unique<AnyPlace>(Vector2f(400, 100), Place::Runway_Place));
     EXPECT_EQ(airport.Get_Places().size(), 4u);
     ASSERT_EQ(airport.Get_Runways().size(), 2u);
     EXPECT_EQ(airport.Get_Runways()[1]->Get_Position().x, 400.0f);

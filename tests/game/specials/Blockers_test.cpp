@@ -1,8 +1,4 @@
 #include "engine/core/DirectoryID.h"
-#include "engine/core/archive/ArchiveReader.h"
-#include "engine/core/archive/ArchiveWriter.h"
-#include "engine/core/file/FileMem.h"
-#include "engine/core/file/MemoryOutputFile.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
@@ -11,6 +7,7 @@
 #include "game/specials/Ice.h"
 #include "game/specials/Sand.h"
 #include "support/DataFolderTest.h"
+#include "support/MemoryArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -79,16 +76,6 @@ protected:
     Airport airport;
     Runway* runway = nullptr;
 };
-
-std::vector<uint8_t> Store(const std::function<void(Archive&)>& store)
-{
-    MemoryOutputFile file;
-    {
-        ArchiveWriter writer(file);
-        store(writer);
-    }
-    return file.Get_Bytes();
-}
 
 } // namespace
 
@@ -172,7 +159,7 @@ TEST_F(BlockersTest, ASavedSandKeepsCountingWhereItWas)
         airport.Update(kStep);
     Runway* runway_ref = runway;
     Sand* sand_ref = runway->Get_Sand();
-    const std::vector<uint8_t> bytes = Store([&](Archive& archive) {
+    const std::vector<uint8_t> bytes = Archive_To_Bytes([&](Archive& archive) {
         airport.Get_Graph().Serialize(archive);
         (archive & runway_ref & sand_ref);
     });
