@@ -54,6 +54,9 @@ const char* Airport::Get_Class_Name() const
 
 bool Airport::Update(float seconds)
 {
+    // The bars follow the score before the objects move it again, so the
+    // HUD drawn after this frame shows where the bars stood.
+    mScoreBars.Advance(seconds, mScore, mClock);
     mObjects.Update(seconds);
     return true;
 }

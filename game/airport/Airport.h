@@ -5,8 +5,10 @@
 #include "engine/core/object/ObjectContainer.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/Graph.h"
+#include "game/airport/LevelClock.h"
 #include "game/airport/NeedHints.h"
 #include "game/airport/PlanesColorPalette.h"
+#include "game/airport/ScoreBars.h"
 #include "game/hud/QueueFlags.h"
 #include "game/shell/LevelStats.h"
 
@@ -61,6 +63,10 @@ public:
     // ---- Score and selection ------------------------------------------------
     int Get_Score() const { return mScore; }
     void Set_Score(int score) { mScore = score; }
+    ScoreBars& Get_Score_Bars() { return mScoreBars; }
+    const ScoreBars& Get_Score_Bars() const { return mScoreBars; }
+    LevelClock& Get_Clock() { return mClock; }
+    const LevelClock& Get_Clock() const { return mClock; }
     void Select_Airplane(Airplane* airplane) { mSelected = airplane; }
     // Need hints start silent for players past the first stages: each kind
     // waits for `further stage - 1` (0 to 5) refusals before it is shown.
@@ -116,6 +122,8 @@ private:
     QueueFlags mQueueFlags;
 
     int mScore = 0;
+    ScoreBars mScoreBars;
+    LevelClock mClock;
     LevelStats mLevelStats;
     std::array<int, Need_Hint_Count> mNeedHintCountdowns{};
 

@@ -1,0 +1,128 @@
+#include "game/airport/ScoreBars.h"
+
+#include "engine/audio/Line.h"
+#include "engine/core/Log.h"
+#include "engine/core/archive/Archive.h"
+#include "game/airport/AirportInterface.h"
+#include "game/airport/LevelClock.h"
+#include "game/shell/GameMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// However far off the score is, the display never crawls slower than this
+// nor jumps faster than that (fractions of a bar per second).
+constexpr float Slowest_Speed = 0.05f;
+constexpr float Fastest_Speed = 0.9f;
+// A bar lost while all of them were reached leaves the display just short
+// of the top, where the score is about to win it back.
+constexpr float Just_Below_Top = 0.999f;
+// The celebration of a bar: stars and confetti per bar reached, thrown from
+// the bars' corner of the HUD.
+constexpr int Stars_Per_Bar = 15;
+constexpr int Confetti_Per_Bar = 20;
+constexpr float Particles_X = 230.0f;
+constexpr float Particles_Y = 10.0f;
+
+// The bars' sounds are plain interface sounds; a run without a mixer or a
+// resource list (tools, unit tests) stays silent.
+void Play(const std::string& id)
+{
+    S_GameMain& game = *S_GameMain::Get_Instance();
+    Line* effects = game.Get_SFX_Line();
+    if (!effects || !game.Get_Resources().Find_Resource(id))
+        return;
+    if (Sample* sample = game.Get_Resources().Get_Sample(id))
+        effects->Play(*sample, 1.0f, 1.0f, 0.0f);
+}
+
+void Earn(int award, int data)
+{
+    if (AirportInterface* airport = AirportInterface::Get_Current())
+        airport->Earn_Award(award, data);
+}
+
+} // namespace
+
+void ScoreBars::Reset(const std::array<int, Bar_Count>& values, int available)
+{
+    *this = ScoreBars();
+    mValues = values;
+    mAvailable = std::clamp(available, 0, Bar_Count);
+}
+
+void ScoreBars::Advance(float step, int score, const LevelClock& clock)
+{
+    if (mCountdown > 0.0f)
+        mCountdown = std::max(0.0f, mCountdown - step);
+    if (mReached < mAvailable)
+        Move_Fraction(step, score);
+    if (mFraction >= 1.0f && mReached < Bar_Count && mReached < mAvailable)
+        Reach_Bar(clock);
+    if (mFraction < 0.0f && mReached > 0)
+        Lose_Bar();
+    if (mReached > 0 && mReached == mAvailable && score < mValues[static_cast<size_t>(mReached - 1)]) {
+        Lose_Bar();
+        mFraction = Just_Below_Top;
+    }
+    mFraction = std::max(mFraction, 0.0f);
+}
+
+void ScoreBars::Move_Fraction(float step, int score)
+{
+    const int next = mValues[static_cast<size_t>(mReached)];
+    const int prev = mReached > 0 ? mValues[static_cast<size_t>(mReached - 1)] : 0;
+    // Two bars of one value (a faulty level entry) have no way between
+    // them: the score is either past the next one or not.
+    const float target = next > prev ? static_cast<float>(score - prev) / static_cast<float>(next - prev)
+                                     : (score >= next ? 1.0f : 0.0f);
+    const float difference = target - mFraction;
+    const float speed = std::clamp(std::fabs(difference), Slowest_Speed, Fastest_Speed);
+    const float move = step * speed;
+    if (move >= std::fabs(difference))
+        mFraction = target;
+    else
+        mFraction += difference > 0.0f ? move : -move;
+}
+
+void ScoreBars::Reach_Bar(const LevelClock& clock)
+{
+    if (mReached == 0) {
+        if (!clock.mTimeOver) {
+            mGoalInTime = true;
+        } else if (!mGoalInTime) {
+            Earn(Award_Overtime_Goal, static_cast<int>(clock.mSinceTimeOver));
+            mGoalInTime = true;
+        }
+    }
+    ++mReached;
+    mFraction -= 1.0f;
+
+    char sound[40];
+    std::snprintf(sound, sizeof sound, "SOUNDS.GOAL_%1d_ACHIEVED", mReached);
+    Play(sound);
+    // The banner and the particles have no objects of their own yet.
+    Log::Get().Printf("Score bar %d reached: banner, %d stars and %d confetti from (%g, %g)\n", mReached,
+                      Stars_Per_Bar * mReached, Confetti_Per_Bar * mReached, static_cast<double>(Particles_X),
+                      static_cast<double>(Particles_Y));
+    mCountdown = Countdown_Seconds;
+}
+
+void ScoreBars::Lose_Bar()
+{
+    Play(mReached == 1 ? "SOUNDS.GOAL_1_LOST" : "SOUNDS.GOAL_GENERIC_LOST");
+    --mReached;
+    mFraction += 1.0f;
+    mCountdown = Countdown_Seconds;
+}
+
+void ScoreBars::Serialize(Archive& archive)
+{
+    (archive & mAvailable);
+    for (int& value : mValues)
+        (archive & value);
+    (archive & mReached & mFraction & mCountdown & mGoalInTime);
+}
