@@ -116,6 +116,7 @@ void Airport::Clear_Level()
     mLevelLayer = nullptr;
     mObjects.Clear();
     mGraph.Clear();
+    mHazards.Clear();
     mAirplanesCreated = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/object/ObjectContainer.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/Graph.h"
+#include "game/airport/HazardSchedule.h"
 #include "game/airport/LevelClock.h"
 #include "game/airport/NeedHints.h"
 #include "game/airport/PlanesColorPalette.h"
@@ -66,6 +67,7 @@ public:
     ScoreBars& Get_Score_Bars() { return mScoreBars; }
     const ScoreBars& Get_Score_Bars() const { return mScoreBars; }
     LevelClock& Get_Clock() { return mClock; }
+    HazardSchedule& Get_Hazards() { return mHazards; }
     const LevelClock& Get_Clock() const { return mClock; }
     void Select_Airplane(Airplane* airplane) { mSelected = airplane; }
     // Need hints start silent for players past the first stages: each kind
@@ -124,6 +126,7 @@ private:
     int mScore = 0;
     ScoreBars mScoreBars;
     LevelClock mClock;
+    HazardSchedule mHazards;
     LevelStats mLevelStats;
     std::array<int, Need_Hint_Count> mNeedHintCountdowns{};
 
