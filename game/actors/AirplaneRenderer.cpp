@@ -325,7 +325,7 @@ CachedFontTT* AirplaneRenderer::Font(const std::string& id)
     if (auto found = mFonts.find(id); found != mFonts.end())
         return found->second;
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    CachedFontTT* font = resources.Find_Resource(id) ? resources.Get_CachedFontTT(id) : nullptr;
+    CachedFontTT* font = resources.Find_CachedFontTT(id);
     mFonts[id] = font;
     return font;
 }

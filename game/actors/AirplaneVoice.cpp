@@ -56,7 +56,7 @@ void AirplaneVoice::Load(int type, bool female)
 
     const ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
     for (size_t i = 0; i < mIds.size(); ++i)
-        mSamples[i] = !mIds[i].empty() && resources.Find_Resource(mIds[i]) ? resources.Get_Sample(mIds[i]) : nullptr;
+        mSamples[i] = mIds[i].empty() ? nullptr : resources.Find_Sample(mIds[i]);
 }
 
 void AirplaneVoice::Play(Sound sound)

@@ -1,6 +1,5 @@
 #include "game/actors/Gate.h"
 
-#include "engine/audio/Line.h"
 #include "engine/core/archive/Archive.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/language/TextFormat.h"
@@ -32,8 +31,6 @@ constexpr int Node_Zone_Half_Width = 40;
 constexpr int Node_Zone_Half_Height = 20;
 // The combo burst stands just behind the airplane that earned it.
 constexpr float Combo_Depth_Offset = 3.0f;
-// The game's frame is 800 pixels wide; sounds pan by their x in it.
-constexpr float Frame_Width = 800.0f;
 // The work bar: its first piece stands this far above the icon, each next
 // piece this much higher.
 constexpr float Bar_Start = 12.0f;
@@ -54,17 +51,7 @@ const AirplaneDescriptor& Airplane_Record_Of(const Airplane& airplane)
 Surface* Find_Surface(const std::string& id)
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    return resources.Find_Resource(id) ? resources.Get_Surface(id) : nullptr;
-}
-
-void Play_Panned(const std::string& id, float x)
-{
-    S_GameMain& game = *S_GameMain::Get_Instance();
-    Line* effects = game.Get_SFX_Line();
-    if (!effects || !game.Get_Resources().Find_Resource(id))
-        return;
-    if (Sample* sample = game.Get_Resources().Get_Sample(id))
-        effects->Play(*sample, 1.0f, 1.0f, x / Frame_Width - 0.5f);
+    return resources.Find_Surface(id);
 }
 
 Color Blend(const Color& from, const Color& to, float amount)
@@ -249,7 +236,8 @@ void Gate::Celebrate_Combo(Airplane& airplane) const
     if (AirportInterface* airport = AirportInterface::Get_Current())
         airport->Add_To_Level_Layer(std::make_unique<ComboExplosion>(
             airplane.Get_Position(), airplane.Get_Z() - Combo_Depth_Offset, mMultiplier));
-    Play_Panned("SOUNDS.BONUS_X" + std::to_string(mMultiplier), Get_Node()->Get_Position().x);
+    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.BONUS_X" + std::to_string(mMultiplier),
+                                            Get_Node()->Get_Position().x);
 }
 
 bool Gate::Update(float seconds)

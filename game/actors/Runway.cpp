@@ -1,13 +1,11 @@
 #include "game/actors/Runway.h"
 
-#include "engine/audio/Line.h"
 #include "engine/core/Exception.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/language/TextFormat.h"
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
-#include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/surface/Surface.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
@@ -75,12 +73,6 @@ AirportInterface& The_Airport()
     if (!airport)
         throw Nimbo::Exception("A runway was used outside a level");
     return *airport;
-}
-
-float Screen_Width()
-{
-    const Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
-    return screen && screen->Get_Width() > 0 ? static_cast<float>(screen->Get_Width()) : 800.0f;
 }
 
 float Wrap_Unit(float value)
@@ -252,7 +244,8 @@ void Runway::Celebrate(Airplane& airplane, int multiplier) const
         std::make_unique<ComboExplosion>(airplane.Get_Position(), airplane.Get_Z() - 3.0f, multiplier));
     if (const std::u16string* text = S_LanguageManager::Get_Instance()->Query("IN_GAME.BONUS_X"))
         airplane.Show_Text(Format_Text(*text, {multiplier}), "FONTS.MAIN");
-    Play_Sound("SOUNDS.BONUS_X" + std::to_string(multiplier));
+    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.BONUS_X" + std::to_string(multiplier),
+                                            Get_Node()->Get_Position().x);
 }
 
 void Runway::Step_Combo(bool& armed, float& timer, float step, float drain_rate)
@@ -459,12 +452,3 @@ void Runway::Load_Resources()
         mComboLabels[i] = resources.Get_Surface("INDICATORS.ARROWS.X" + std::to_string(i + 2));
 }
 
-void Runway::Play_Sound(const std::string& id) const
-{
-    S_GameMain* game = S_GameMain::Get_Instance();
-    Line* effects = game->Get_SFX_Line();
-    if (!effects || !game->Get_Resources().Find_Resource(id) || !Get_Node())
-        return;
-    if (Sample* sample = game->Get_Resources().Get_Sample(id))
-        effects->Play(*sample, 1.0f, 1.0f, Get_Node()->Get_Position().x / Screen_Width() - 0.5f);
-}

@@ -94,7 +94,6 @@ private:
     static int Count_Operation(float timer, int& count, int& best);
     // The burst, the bonus text and the sound of a paid multiplier.
     void Celebrate(Airplane& airplane, int multiplier) const;
-    void Play_Sound(const std::string& id) const;
 
     void Update_Combos(float seconds);
     void Update_Service();

@@ -1,6 +1,5 @@
 #include "game/airport/ScoreBars.h"
 
-#include "engine/audio/Line.h"
 #include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
 #include "game/airport/AirportInterface.h"
@@ -26,18 +25,6 @@ constexpr int Stars_Per_Bar = 15;
 constexpr int Confetti_Per_Bar = 20;
 constexpr float Particles_X = 230.0f;
 constexpr float Particles_Y = 10.0f;
-
-// The bars' sounds are plain interface sounds; a run without a mixer or a
-// resource list (tools, unit tests) stays silent.
-void Play(const std::string& id)
-{
-    S_GameMain& game = *S_GameMain::Get_Instance();
-    Line* effects = game.Get_SFX_Line();
-    if (!effects || !game.Get_Resources().Find_Resource(id))
-        return;
-    if (Sample* sample = game.Get_Resources().Get_Sample(id))
-        effects->Play(*sample, 1.0f, 1.0f, 0.0f);
-}
 
 void Earn(int award, int data)
 {
@@ -103,7 +90,7 @@ void ScoreBars::Reach_Bar(const LevelClock& clock)
 
     char sound[40];
     std::snprintf(sound, sizeof sound, "SOUNDS.GOAL_%1d_ACHIEVED", mReached);
-    Play(sound);
+    S_GameMain::Get_Instance()->Play_Effect(sound);
     // The banner and the particles have no objects of their own yet.
     Log::Get().Printf("Score bar %d reached: banner, %d stars and %d confetti from (%g, %g)\n", mReached,
                       Stars_Per_Bar * mReached, Confetti_Per_Bar * mReached, static_cast<double>(Particles_X),
@@ -113,7 +100,7 @@ void ScoreBars::Reach_Bar(const LevelClock& clock)
 
 void ScoreBars::Lose_Bar()
 {
-    Play(mReached == 1 ? "SOUNDS.GOAL_1_LOST" : "SOUNDS.GOAL_GENERIC_LOST");
+    S_GameMain::Get_Instance()->Play_Effect(mReached == 1 ? "SOUNDS.GOAL_1_LOST" : "SOUNDS.GOAL_GENERIC_LOST");
     --mReached;
     mFraction += 1.0f;
     mCountdown = Countdown_Seconds;

@@ -60,5 +60,5 @@ void BlackSmoke::Draw()
 void BlackSmoke::Load_Resources()
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    mSurface = resources.Find_Resource(Smoke_Id) ? resources.Get_Surface(Smoke_Id) : nullptr;
+    mSurface = resources.Find_Surface(Smoke_Id);
 }

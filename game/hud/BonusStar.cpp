@@ -68,5 +68,5 @@ void BonusStar::Draw()
 void BonusStar::Load_Resources()
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    mStar = resources.Find_Resource(Star_Id) ? resources.Get_Surface(Star_Id) : nullptr;
+    mStar = resources.Find_Surface(Star_Id);
 }

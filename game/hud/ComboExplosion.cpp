@@ -111,5 +111,5 @@ void ComboExplosion::Spawn_Companions() const
 void ComboExplosion::Load_Resources()
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    mRemark = resources.Find_Resource(Remark_Id) ? resources.Get_Surface(Remark_Id) : nullptr;
+    mRemark = resources.Find_Surface(Remark_Id);
 }

@@ -66,13 +66,13 @@ const std::array<Color, 5> Bar_Colours{{
 Surface* Find_Surface(const std::string& id)
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    return resources.Find_Resource(id) ? resources.Get_Surface(id) : nullptr;
+    return resources.Find_Surface(id);
 }
 
 CachedFontTT* Find_Font(const std::string& id)
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    return resources.Find_Resource(id) ? resources.Get_CachedFontTT(id) : nullptr;
+    return resources.Find_CachedFontTT(id);
 }
 
 int Digit_Of(int score, int wheel)

@@ -59,5 +59,5 @@ void LightFan::Draw()
 void LightFan::Load_Resources()
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    mFan = resources.Find_Resource(Fan_Id) ? resources.Get_Surface(Fan_Id) : nullptr;
+    mFan = resources.Find_Surface(Fan_Id);
 }

@@ -76,5 +76,5 @@ void ScoreMessage::Draw()
 void ScoreMessage::Load_Resources()
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    mFont = resources.Find_Resource(Font_Id) ? resources.Get_CachedFontTT(Font_Id) : nullptr;
+    mFont = resources.Find_CachedFontTT(Font_Id);
 }

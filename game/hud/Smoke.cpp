@@ -68,5 +68,5 @@ void Smoke::Draw()
 void Smoke::Load_Resources()
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    mSurface = resources.Find_Resource(Smoke_Id) ? resources.Get_Surface(Smoke_Id) : nullptr;
+    mSurface = resources.Find_Surface(Smoke_Id);
 }

@@ -216,6 +216,21 @@ void S_GameMain::Load_Resources()
 // The tables read their files from the resource list as they come into
 // being, so they are made right after it: a missing or broken table stops
 // the start-up with its message instead of the first level that needs it.
+void S_GameMain::Play_Effect(const std::string& id, float x)
+{
+    const float width = mScreen && mScreen->Get_Width() > 0 ? static_cast<float>(mScreen->Get_Width()) : 800.0f;
+    Sample* sample = mSFXLine ? mResources.Find_Sample(id) : nullptr;
+    if (sample)
+        mSFXLine->Play(*sample, 1.0f, 1.0f, x / width - 0.5f);
+}
+
+void S_GameMain::Play_Effect(const std::string& id)
+{
+    Sample* sample = mSFXLine ? mResources.Find_Sample(id) : nullptr;
+    if (sample)
+        mSFXLine->Play(*sample, 1.0f, 1.0f, 0.0f);
+}
+
 void S_GameMain::Load_Descriptor_Tables()
 {
     S_AirplaneDescriptorTable::Get_Instance();

@@ -44,6 +44,11 @@ public:
     // shut-down. The third line sits under the effects line.
     MusicChannel* Get_Music_Player() { return mMusicPlayer.get(); }
     Line* Get_SFX_Line() { return mSFXLine; }
+    // Plays a sound effect on the effects line, panned by an x on the screen
+    // (the middle is centred). Silent without an effects line or when the
+    // resource list does not declare the sound (tools, unit tests).
+    void Play_Effect(const std::string& id, float x);
+    void Play_Effect(const std::string& id);
     Line* Get_Third_Line() { return mThirdLine; }
     // The drop-down console; null before start-up and after shut-down.
     DeveloperConsole* Get_Console() { return mConsole.get(); }

@@ -1,7 +1,5 @@
 #include "game/specials/RunwayBlocker.h"
 
-#include "engine/audio/Line.h"
-#include "engine/graphics/screen/Screen.h"
 #include "game/actors/Runway.h"
 #include "game/shell/GameMain.h"
 
@@ -28,24 +26,7 @@ void RunwayBlocker::Release_Runway()
 Surface* RunwayBlocker::Find_Surface(const std::string& id)
 {
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    return resources.Find_Resource(id) ? resources.Get_Surface(id) : nullptr;
-}
-
-void RunwayBlocker::Play_Sound(const std::string& id, float panning)
-{
-    S_GameMain* game = S_GameMain::Get_Instance();
-    Line* effects = game->Get_SFX_Line();
-    if (!effects || !game->Get_Resources().Find_Resource(id))
-        return;
-    if (Sample* sample = game->Get_Resources().Get_Sample(id))
-        effects->Play(*sample, 1.0f, 1.0f, panning);
-}
-
-float RunwayBlocker::Panning_At(float x)
-{
-    const Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
-    const float width = screen && screen->Get_Width() > 0 ? static_cast<float>(screen->Get_Width()) : 800.0f;
-    return x / width - 0.5f;
+    return resources.Find_Surface(id);
 }
 
 bool RunwayBlocker::Update_Phases(float seconds, float release_time)

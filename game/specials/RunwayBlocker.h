@@ -49,12 +49,9 @@ protected:
     // seconds unless cleared sooner, and fade. False once they have faded.
     bool Update_Phases(float seconds, float release_time);
 
-    // Surfaces and sounds by id; nothing when the game's resource list is
-    // not loaded (tools, unit tests).
+    // Surfaces by id; nothing when the game's resource list is not loaded
+    // (tools, unit tests).
     static Surface* Find_Surface(const std::string& id);
-    static void Play_Sound(const std::string& id, float panning);
-    // Panning of a sound made at `x` on the screen.
-    static float Panning_At(float x);
 
     Runway* mRunway = nullptr;
     int mPhase = 0;

@@ -278,6 +278,21 @@ Resource* ResourceManager::Find_Resource(const std::string& name) const
     return found == mResources.end() ? nullptr : found->second;
 }
 
+Surface* ResourceManager::Find_Surface(const std::string& name) const
+{
+    return Find_Resource(name) ? Get_Surface(name) : nullptr;
+}
+
+CachedFontTT* ResourceManager::Find_CachedFontTT(const std::string& name) const
+{
+    return Find_Resource(name) ? Get_CachedFontTT(name) : nullptr;
+}
+
+Sample* ResourceManager::Find_Sample(const std::string& name) const
+{
+    return Find_Resource(name) ? Get_Sample(name) : nullptr;
+}
+
 SurfaceAtlas* ResourceManager::Find_Atlas(const std::string& name) const
 {
     auto found = mAtlases.find(name);

@@ -62,6 +62,12 @@ public:
 
     // The resource declared first under `name`, or null.
     Resource* Find_Resource(const std::string& name) const;
+    // The getters' answer, or null when nothing is declared under `name`:
+    // for things that may draw without a picture or play without a sound
+    // (unit tests and tools run without a resource list).
+    Surface* Find_Surface(const std::string& name) const;
+    CachedFontTT* Find_CachedFontTT(const std::string& name) const;
+    Sample* Find_Sample(const std::string& name) const;
     // An atlas declared with a Name, or null.
     SurfaceAtlas* Find_Atlas(const std::string& name) const;
     bool Has_Group(const std::string& name) const { return mGroups.count(name) != 0; }
