@@ -106,20 +106,20 @@ const AirplaneDescriptor& Record(int type)
     return S_AirplaneDescriptorTable::Get_Instance()->Get_Record(type);
 }
 
-AirportInterface* Airport()
+AirportInterface* The_Airport()
 {
     return AirportInterface::Get_Current();
 }
 
 void Tell_Tutorial(std::string_view event)
 {
-    if (AirportInterface* airport = Airport())
+    if (AirportInterface* airport = The_Airport())
         airport->Tell_Tutorial(event);
 }
 
 void Earn_Award(int award, int data)
 {
-    if (AirportInterface* airport = Airport())
+    if (AirportInterface* airport = The_Airport())
         airport->Earn_Award(award, data);
 }
 
@@ -248,7 +248,7 @@ bool Airplane::Update(float seconds)
     case Leaving:
         if (mPosition.x < -Leaving_Margin || mPosition.x > Field_Width() + Leaving_Margin) {
             Set_Tyre_Smoke(false);
-            if (AirportInterface* airport = Airport())
+            if (AirportInterface* airport = The_Airport())
                 airport->Remove_Airplane(*this);
             return false;
         }
@@ -312,7 +312,7 @@ bool Airplane::Add_Order(Place& place)
         return false;
     mOrders.push_back({place.Take_Ticket(), &place});
     if (Is_Selected() && place.Get_Node())
-        Airport()->Get_Queue_Flags().Add_Flag(place.Get_Node()->Get_Position(), mColour,
+        The_Airport()->Get_Queue_Flags().Add_Flag(place.Get_Node()->Get_Position(), mColour,
                                               First_Order_Number() + Get_Order_Count() - 1);
     return true;
 }
@@ -344,7 +344,7 @@ void Airplane::Refresh_Queue_Flags()
 {
     if (!Is_Selected())
         return;
-    QueueFlags& flags = Airport()->Get_Queue_Flags();
+    QueueFlags& flags = The_Airport()->Get_Queue_Flags();
     flags.Clear();
     int number = 1;
     if (First_Order_Number() == 2 && mCurrentOrderPlace->Get_Node())
@@ -390,7 +390,7 @@ bool Airplane::Has_Order_Of_Type(int place_type) const
 
 bool Airplane::Is_Selected() const
 {
-    const AirportInterface* airport = Airport();
+    const AirportInterface* airport = The_Airport();
     return airport && airport->Get_Selected_Airplane() == this;
 }
 
@@ -399,7 +399,7 @@ bool Airplane::Is_Selected() const
 // standing) hold their turn.
 bool Airplane::Ticket_Allows(const Place& place, int ticket) const
 {
-    const AirportInterface* airport = Airport();
+    const AirportInterface* airport = The_Airport();
     if (!airport)
         return true;
     for (const Airplane* other : airport->Get_Airplanes()) {
@@ -435,7 +435,7 @@ void Airplane::Take_Next_Order()
         mStandingPlace = &place;
         mCurrentOrderPlace = nullptr;
         if (!place.Start_Service(*this)) {
-            if (AirportInterface* airport = Airport())
+            if (AirportInterface* airport = The_Airport())
                 airport->Drop_Selection(*this);
             Clear_Queue();
         }
@@ -615,7 +615,7 @@ void Airplane::Leave_In_Anger()
     mState = Leaving;
     Clear_Queue();
     const int points = Record(mType).Get_Leaving_Points();
-    if (AirportInterface* airport = Airport()) {
+    if (AirportInterface* airport = The_Airport()) {
         airport->Drop_Selection(*this);
         ++airport->Get_Level_Stats().mAirplanesLost;
         airport->Add_Score(-points);
@@ -789,7 +789,7 @@ void Airplane::Plan_Next_Waypoint()
 {
     if (mNextWaypoint || mWaypoint == mDestination || mState != Taxiing)
         return;
-    AirportInterface* airport = Airport();
+    AirportInterface* airport = The_Airport();
     if (!airport)
         return;
     float length = 0.0f;
@@ -811,7 +811,7 @@ void Airplane::Arrive_At_Destination()
         mStandingPlace = place;
         Set_Heading(place->Get_Orientation());
         if (!place->Start_Service(*this)) {
-            if (AirportInterface* airport = Airport())
+            if (AirportInterface* airport = The_Airport())
                 airport->Drop_Selection(*this);
             Clear_Queue();
         }
@@ -868,7 +868,7 @@ void Airplane::Update_Take_Off(float seconds)
     mPitch = 10.0f * mPhaseTimer * mPhaseTimer;
     if (mPhaseTimer >= Climb_Time) {
         mState = Leaving;
-        if (AirportInterface* airport = Airport())
+        if (AirportInterface* airport = The_Airport())
             ++airport->Get_Level_Stats().mAirplanesServed;
     }
 }
@@ -882,7 +882,7 @@ void Airplane::Begin_Unloading()
     mState = Unloading;
     Clear_Queue();
     Refresh_Queue_Flags();
-    if (AirportInterface* airport = Airport())
+    if (AirportInterface* airport = The_Airport())
         airport->Drop_Selection(*this);
     Say(AirplaneVoice::Unloading);
     Judge(true);
@@ -1093,7 +1093,7 @@ void Airplane::Judge(bool arrival)
     const int verdict = mEnergy < Late_Below ? 0 : mEnergy < On_Time_Below ? 1 : 2;
     static constexpr const char* texts[] = {"IN_GAME.LATE", "IN_GAME.ON_TIME", "IN_GAME.EARLY"};
     Show_Message(texts[verdict]);
-    AirportInterface* airport = Airport();
+    AirportInterface* airport = The_Airport();
     if (!airport)
         return;
     LevelStats& stats = airport->Get_Level_Stats();
@@ -1156,7 +1156,7 @@ void Airplane::Update_Black_Smoke(float seconds)
     if (mSmokeTimer >= 0.0f)
         return;
     mSmokeTimer += Tuning().mBlackSmokeTime.value + Random(0.25f);
-    AirportInterface* airport = Airport();
+    AirportInterface* airport = The_Airport();
     if (!airport)
         return;
     const Vector2f push(mFacingLeft ? Black_Smoke_Push : -Black_Smoke_Push, 0.0f);
@@ -1173,7 +1173,7 @@ void Airplane::Update_Ground_Effects(float seconds)
         if (mWheelPhase < 0.0f)
             mWheelPhase += Wheel_Frames;
     }
-    const AirportInterface* airport = Airport();
+    const AirportInterface* airport = The_Airport();
     if (!airport || !airport->Is_Water_Airport() || mAltitude >= 1.0f)
         return;
     mRingTimer -= seconds;
@@ -1186,7 +1186,7 @@ void Airplane::Update_Ground_Effects(float seconds)
 
 void Airplane::Set_Tyre_Smoke(bool on)
 {
-    const AirportInterface* airport = Airport();
+    const AirportInterface* airport = The_Airport();
     mTyreSmoke = on && !(airport && airport->Is_Water_Airport());
     if (!mTyreSmoke && mSmokeTail) {
         mSmokeTail->Let_Go();
@@ -1196,7 +1196,7 @@ void Airplane::Set_Tyre_Smoke(bool on)
 
 void Airplane::Feed_Tyre_Smoke(float seconds)
 {
-    AirportInterface* airport = Airport();
+    AirportInterface* airport = The_Airport();
     if (!mTyreSmoke || !airport)
         return;
     if (!mSmokeTail) {

@@ -1,12 +1,16 @@
 #include "game/airport/Airport.h"
 
+#include "engine/audio/Line.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/screen/Screen.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Place.h"
+#include "game/airport/AirportClicks.h"
+#include "game/airport/AirportScripts.h"
 #include "game/airport/DepthLayer.h"
 #include "game/airport/PlaneToPlace.h"
+#include "game/awards/AwardRecord.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/S_UsersManager.h"
 #include "game/shell/User.h"
@@ -35,7 +39,7 @@ int Further_Stage()
 
 } // namespace
 
-Airport::Airport()
+Airport::Airport() : mClicks(std::make_unique<AirportClicks>(*this))
 {
     Log::Get().Print("Airport Created\n");
 }
@@ -52,22 +56,27 @@ const char* Airport::Get_Class_Name() const
     return "Airport";
 }
 
-bool Airport::Update(float seconds)
-{
-    // The bars follow the score before the objects move it again, so the
-    // HUD drawn after this frame shows where the bars stood.
-    mScoreBars.Advance(seconds, mScore, mClock);
-    mObjects.Update(seconds);
-    return true;
-}
-
 void Airport::Draw()
 {
     mObjects.Draw();
-    if (!mShowGraph.value)
+    Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
+    if (!screen)
         return;
-    if (Screen* screen = S_GameMain::Get_Instance()->Get_Screen())
+    if (mShowGraph.value)
         mGraph.Draw(*screen);
+    if (mShowDynamicDifficulty.value)
+        Draw_Dynamic_Difficulty(*screen);
+}
+
+// A developer's gauge of the player's dynamic difficulty (0.7 to 1.1).
+void Airport::Draw_Dynamic_Difficulty(Screen& screen) const
+{
+    S_UsersManager* users = S_UsersManager::Get_Instance();
+    if (!users->Has_Current_User())
+        return;
+    const float difficulty = users->Get_Current_User().Get_DynamicDifficulty();
+    screen.Draw_Box(49, 569, 251, 576, Color(0.4f, 0.4f, 0.4f, 1.0f), false);
+    screen.Draw_Box(50, 570, 50 + 100 * difficulty, 575, Color(0.0f, 1.0f, 0.0f, 1.0f), false);
 }
 
 void Airport::Begin_Level_Layer()
@@ -118,6 +127,15 @@ void Airport::Clear_Level()
     mGraph.Clear();
     mHazards.Clear();
     mAirplanesCreated = 0;
+    mSchedule.Clear();
+    mImprovements.clear();
+    for (std::vector<InterfaceItem*>& list : mInterfaceLists)
+        list.clear();
+    mPendingInterfaceObjects.clear();
+    mAreaLevel = nullptr;
+    // The level's looping sounds play on the third line.
+    if (Line* line = S_GameMain::Get_Instance()->Get_Third_Line())
+        line->Clear();
 }
 
 void Airport::Add_Score(int points)
@@ -186,10 +204,17 @@ void Airport::Add_To_Level_Layer(std::unique_ptr<ZObject> object)
     mLevelLayer->Add(std::move(object));
 }
 
-// Awards and tutorials come later; the events are logged so that a play
-// can be followed meanwhile.
+// The awards room and its notifications come later; meanwhile an award is
+// written into the player's record (so that the awards built on others can
+// be earned) and logged.
 void Airport::Earn_Award(int award, int data)
 {
+    S_UsersManager* users = S_UsersManager::Get_Instance();
+    if (users->Has_Current_User()) {
+        User& user = users->Get_Current_User();
+        if (!AwardRecord::Apply(user, award, data, user.Get_CurrentStage(), user.Get_CurrentLevel()))
+            return;
+    }
     Log::Get().Printf("Airport: award %d earned (data %d)\n", award, data);
 }
 

@@ -4,13 +4,19 @@
 #include "engine/core/object/Object.h"
 #include "engine/core/object/ObjectContainer.h"
 #include "game/airport/AirportInterface.h"
+#include "game/airport/FinishedLevel.h"
 #include "game/airport/Graph.h"
 #include "game/airport/HazardSchedule.h"
+#include "game/airport/Improvement.h"
+#include "game/airport/InterfaceItem.h"
 #include "game/airport/LevelClock.h"
 #include "game/airport/NeedHints.h"
+#include "game/airport/PlaneSchedule.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/airport/ScoreBars.h"
+#include "engine/core/console/ConsoleCommand.h"
 #include "game/hud/QueueFlags.h"
+#include "game/shell/AreaRecord.h"
 #include "game/shell/LevelStats.h"
 
 #include <array>
@@ -18,8 +24,14 @@
 #include <string>
 #include <vector>
 
+class AirportClicks;
+class AirportScripts;
 class DepthLayer;
 class Place;
+class ScriptHost;
+class Screen;
+class ShowAreaLevel;
+class User;
 struct PlaneToPlace;
 
 // The scene in which a level is played. It owns everything on the field:
@@ -38,6 +50,84 @@ public:
     bool Update(float seconds) override;
     void Draw() override;
     using Object::Draw;
+
+    // ---- States -------------------------------------------------------------
+    enum State
+    {
+        No_Level = 0,
+        Shop = 1,
+        Tutorial_Start = 2,
+        Level_Intro = 3,
+        Playing = 4,
+        After_Results = 5,
+        Finalising = 6,
+        Level_Over = 7,
+    };
+    int Get_State() const { return mState; }
+
+    // Prepares the current user's current level: the stage script builds the
+    // field, the level file gives the arrivals, the level database the bars
+    // and hazards. Throws Nimbo::Exception on a script or level-file error
+    // (the level is cleared first).
+    void Prepare_Level();
+    // The second half of the preparation (after the shop): music, the graph's
+    // free waypoints, the hazards, then the level intro.
+    void Launch_Level();
+    // Out of a running level, back to no level.
+    void Leave_Level();
+    // Levels from the second of the first stage on open the improvements
+    // shop before they start; the tutorial and the very first level do not.
+    static bool Opens_Shop(int stage, int level) { return stage >= 2 || (stage == 1 && level >= 2); }
+
+    // Dialogs over the level freeze it; nested freezes need as many unfreezes.
+    void Freeze();
+    void Unfreeze();
+    bool Is_Frozen() const { return mFrozen; }
+    float Get_Freeze_Amount() const { return mFreezeAmount; }
+    // The pause overlay; logged until it exists (it must not freeze the level
+    // while nothing can close it).
+    void Open_Pause_Overlay();
+
+    // ---- The stage scripts ---------------------------------------------------
+    // Registers the script interface on the host and makes the airport's
+    // script context; the stage scripts are then compiled through
+    // Get_Scripts(). Without it (tools, unit tests) Prepare_Level cannot run.
+    void Attach_Scripts(ScriptHost& host);
+    AirportScripts* Get_Scripts() { return mScripts.get(); }
+    AirportClicks& Get_Clicks() { return *mClicks; }
+
+    // What the stage scripts call (see AirportLayout.cpp). Each throws
+    // Nimbo::Exception on values out of range; the script bindings turn that
+    // into a script exception.
+    void Start_Level();
+    void Finalize_Level(bool space_gas, bool radar, bool long_range_radar, bool de_icer, bool anti_fog,
+                        bool anti_sand);
+    void Add_Improvement(Improvement improvement);
+    // An ImprovementButton::Kind (coffee and cake, in-flight movies).
+    void Add_Improvement_Button(int kind);
+    const std::vector<Improvement>& Get_Improvements() const { return mImprovements; }
+    void Add_Runway(const Vector2f& position, int type, int number, bool direction);
+    // The letter is case-insensitive; the gate's index is its upper case minus 'A'.
+    void Add_Gate(const Vector2f& position, int type, char16_t letter);
+    void Add_Node(const Vector2f& position);
+    void Add_Static_Image(const std::string& surface_id, const Vector2f& position);
+    void Add_Static_Z_Image(const std::string& surface_id, const Vector2f& position, float z);
+    void Set_Palette_Color(int palette, int colour, const Color& a, const Color& b);
+    void Set_TotalTime(float seconds);
+    // Overwrites the current user's current level's bars in the level
+    // database, in the variant that applies.
+    void Set_ScoresBars(int goal, int expert, int master, int supreme, int perfect);
+    PlaneSchedule& Get_Schedule() { return mSchedule; }
+
+    // ---- Interface items -------------------------------------------------------
+    // 0: improvement and bonus buttons, the items they spawn, colour buttons;
+    // 1: gifts; 2: clickable scenery and mini-games.
+    static constexpr int Interface_List_Count = 3;
+    // The object joins the objects container (items of list 0 added before
+    // Finalize_Level join it then) and `item` (usually the object itself)
+    // joins the list.
+    void Add_Interface_Item(int list, std::unique_ptr<Object> object, InterfaceItem& item);
+    const std::vector<InterfaceItem*>& Get_Interface_List(int list) const;
 
     // ---- The level's field --------------------------------------------------
     // A fresh level layer for the stage being built; it joins the objects
@@ -108,6 +198,59 @@ public:
     void Show_Hint(const std::string& picture_id, const std::string& text_id);
 
 private:
+    void Draw_Dynamic_Difficulty(Screen& screen) const;
+    void Update_Freeze(float seconds);
+    void Step_State(float step);
+    void Step_Playing(float step);
+    void Advance_Level_Clock(float step);
+    bool Level_Can_End() const;
+    void Dispatch_Arrivals();
+    bool Entry_Area_Is_Clear(bool from_right) const;
+    void Finalise();
+    void Leave_Results();
+    void Go_On_After(const FinishedLevel& finished);
+    void Close_Stage_Summary(User& user, int stage);
+    bool Gate_Combos_At_Max() const;
+    void Update_Objects(float step);
+    void Clear_Freeze();
+    void Create_Stage(User& user);
+    void Copy_Level_Variant(User& user);
+    void Start_Music();
+    void Stop_Music();
+    void Score_Command(Console& console, const std::u16string& parameters);
+    void Force_Time_Over();
+    // Hooks to the stage scripts and the player's clicks.
+    void Run_Stage_Script(int stage);
+    void Advance_Click_Timer(float step);
+    void Handle_Clicks();
+
+    int mState = No_Level;
+    int mFreezeCount = 0;
+    bool mFrozen = false;
+    float mFreezeAmount = 0.0f;
+
+    std::unique_ptr<AirportScripts> mScripts;
+    std::unique_ptr<AirportClicks> mClicks;
+    PlaneSchedule mSchedule;
+    std::vector<Improvement> mImprovements;
+    std::array<std::vector<InterfaceItem*>, Interface_List_Count> mInterfaceLists;
+    // Items of the first list wait here until the layout is finished.
+    std::vector<std::unique_ptr<Object>> mPendingInterfaceObjects;
+    // What the level database says of the stage being played.
+    AreaRecord mStageInfo;
+    int mFogs = 0;
+    int mIces = 0;
+    int mSands = 0;
+    ShowAreaLevel* mAreaLevel = nullptr;
+    // The level as it was finalised, for the results.
+    FinishedLevel mFinished;
+    bool mNextLevelPending = false;
+    // Whether the pause overlay is "open" (logged once per opening).
+    bool mPauseLogged = false;
+    bool mDeIcer = false;
+    bool mAntiFog = false;
+    bool mAntiSand = false;
+
     ObjectContainer mObjects;
     // The level layer being built before it joins the objects, and the layer
     // itself (owned by one or the other).
@@ -139,4 +282,14 @@ private:
     ConsoleVariable<bool> mShowGraph{u"Airport::ShowGraph", false};
     ConsoleVariable<bool> mFlashing{u"Flashing", true};
     ConsoleVariable<bool> mShowClickZones{u"Places::ShowClickZones", false};
+    ConsoleVariable<bool> mMiddleSteps{u"Airport::MiddleSteps", true};
+    ConsoleVariable<bool> mShowDynamicDifficulty{u"Airport::ShowDynamicDifficulty", false};
+    // Registered for the configuration files that set it; nothing reads it.
+    ConsoleVariable<bool> mNoQueingControl{u"GamePlay::NoQueingControl", true};
+    ConsoleVariable<bool> mSaveSession{u"Airport::SaveSession", false};
+    ConsoleCommand mScoreCommand{u"Score", [this](Console& console) { Score_Command(console, u""); },
+                                 [this](Console& console, const std::u16string& parameters) {
+                                     Score_Command(console, parameters);
+                                 }};
+    ConsoleCommand mForceTimeOver{u"ForceTimeOver", [this](Console&) { Force_Time_Over(); }};
 };

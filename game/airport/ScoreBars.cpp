@@ -1,9 +1,9 @@
 #include "game/airport/ScoreBars.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/LevelClock.h"
+#include "game/hud/GoalBanner.h"
 #include "game/shell/GameMain.h"
 
 #include <algorithm>
@@ -19,13 +19,6 @@ constexpr float Fastest_Speed = 0.9f;
 // A bar lost while all of them were reached leaves the display just short
 // of the top, where the score is about to win it back.
 constexpr float Just_Below_Top = 0.999f;
-// The celebration of a bar: stars and confetti per bar reached, thrown from
-// the bars' corner of the HUD.
-constexpr int Stars_Per_Bar = 15;
-constexpr int Confetti_Per_Bar = 20;
-constexpr float Particles_X = 230.0f;
-constexpr float Particles_Y = 10.0f;
-
 void Earn(int award, int data)
 {
     if (AirportInterface* airport = AirportInterface::Get_Current())
@@ -91,10 +84,7 @@ void ScoreBars::Reach_Bar(const LevelClock& clock)
     char sound[40];
     std::snprintf(sound, sizeof sound, "SOUNDS.GOAL_%1d_ACHIEVED", mReached);
     S_GameMain::Get_Instance()->Play_Effect(sound);
-    // The banner and the particles have no objects of their own yet.
-    Log::Get().Printf("Score bar %d reached: banner, %d stars and %d confetti from (%g, %g)\n", mReached,
-                      Stars_Per_Bar * mReached, Confetti_Per_Bar * mReached, static_cast<double>(Particles_X),
-                      static_cast<double>(Particles_Y));
+    GoalBanner::Celebrate(mReached);
     mCountdown = Countdown_Seconds;
 }
 

@@ -24,6 +24,8 @@ public:
     void Reset(const std::array<int, Bar_Count>& values, int available);
     void Set_Value(int index, int value) { mValues.at(static_cast<size_t>(index)) = value; }
     void Set_Available(int available) { mAvailable = available; }
+    // The time running out restarts the countdown, like a bar reached.
+    void Restart_Countdown() { mCountdown = Countdown_Seconds; }
 
     // One step of x seconds towards the score.
     void Advance(float step, int score, const LevelClock& clock);

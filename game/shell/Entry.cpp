@@ -13,34 +13,40 @@ namespace {
 
 constexpr const char* kTitle = "Tarmacade 2: Farhops";
 
-void Play(const LaunchOptions& options)
+// The game's exit status: 0, or 1 when a level could not be prepared.
+int Play(const LaunchOptions& options)
 {
+    int status = 0;
     S_System* system = S_System::Get_Instance();
     system->Set_Command_Line(options.command_line);
     system->Disable_Screen_Saver();
     {
         SingleInstanceLock lock(kTitle);
-        if (!lock.Is_First_Instance())
+        if (!lock.Is_First_Instance()) {
             Platform::Message_Box(std::string("There is already one instance of ") + kTitle +
                                       ". If you want to open a new instance, please close the other one first",
                                   "Cannot run :(");
-        else
+        } else {
             S_GameMain::Get_Instance()->Run(options);
+            status = S_GameMain::Get_Instance()->Get_Exit_Status();
+        }
     }
     system->Restore_Screen_Saver();
+    return status;
 }
 
 } // namespace
 
 int Run_Game(const LaunchOptions& options)
 {
+    int status = 0;
     try {
-        Play(options);
+        status = Play(options);
     } catch (const Nimbo::Exception& error) {
         Platform::Message_Box(error.Get_Message(), "Error");
     }
     Platform::Shutdown_Video();
-    return 0;
+    return status;
 }
 
 int Game_Entry(int argc, char** argv)

@@ -26,8 +26,13 @@
 #include "game/actors/S_HangarDescriptorTable.h"
 #include "game/actors/S_LuggageDescriptorTable.h"
 #include "game/actors/S_RunwayDescriptorTable.h"
+#include "game/airport/Airport.h"
+#include "game/airport/AirportScripts.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
+#include "game/shell/LevelsDB.h"
+#include "game/shell/S_UsersManager.h"
+#include "game/shell/User.h"
 
 #include <algorithm>
 
@@ -74,7 +79,8 @@ void S_GameMain::Run(const LaunchOptions& options)
 {
     Start_Up(options);
     try {
-        Main_Loop(options);
+        if (Hand_Over(options))
+            Main_Loop(options);
     } catch (...) {
         Shut_Down();
         throw;
@@ -120,10 +126,7 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     Create_Script_Host();
     Create_Cursor();
     Create_Console();
-    // The airport and the map register their script interfaces and build
-    // their modules here once they exist.
-    log.Print("Scripting bindings\n");
-    log.Print("Loading Airport scripts\n");
+    Create_Airport();
     if (options.font_card)
         mTestCard = std::make_unique<FontTestCard>(*mScreen);
     log.Print("Finished initialiting S_GameMain\n");
@@ -131,6 +134,77 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     // The loading screen will unlock the console from the command line once
     // it exists; until then start-up does, as its last step.
     mConsole->Set_Enabled(DeveloperConsole::Is_Unlocked_By(options.command_line));
+}
+
+// The airport is made once and lives in the root container until shut-down;
+// its script interface is registered and its stage scripts compiled now, so
+// a broken script stops the start with its message. A bare resource list
+// (engine tests, tools) has no game to play and no scripts to compile.
+void S_GameMain::Create_Airport()
+{
+    Log& log = Log::Get();
+    log.Print("Scripting bindings\n");
+    auto airport = std::make_unique<Airport>();
+    mAirport = airport.get();
+    mRoot.Push_Back(std::move(airport));
+    if (!Has_Game_Data()) {
+        log.Print("Loading Airport scripts\n");
+        log.Print("S_GameMain: the resource list has no game (no PERMANENT_GROUPS): no airport scripts\n");
+        return;
+    }
+    mAirport->Attach_Scripts(*mScripts);
+    log.Print("Loading Airport scripts\n");
+    mAirport->Get_Scripts()->Compile();
+}
+
+bool S_GameMain::Has_Game_Data() const
+{
+    return mResources.Has_Group("PERMANENT_GROUPS");
+}
+
+// Until the loading screen, the menu and the map exist, the game goes from
+// start-up straight into the current user's current level (or the one the
+// command line names). The screen counts as loading meanwhile, so that the
+// window's close box quits at once.
+bool S_GameMain::Hand_Over(const LaunchOptions& options)
+{
+    if (options.font_card || !Has_Game_Data())
+        return true;
+    mScreen->Set_Loading_In_Progress(true);
+    mResources.Load_Group("PERMANENT_GROUPS");
+    S_UsersManager& users = *S_UsersManager::Get_Instance();
+    if (users.Get_Users_Count() == 0) {
+        User& user = users.Create_User();
+        user.Set_Name(u"Player");
+        Log::Get().Print("S_GameMain: no profile yet, made one for the first player\n");
+    }
+    if (!users.Has_Current_User())
+        users.Select_User(0);
+    User& user = users.Get_Current_User();
+    try {
+        if (options.level_stage) {
+            if (!LevelsDB::Get_Instance()->Is_Level(*options.level_stage, *options.level_number))
+                throw Nimbo::Exception("There is no level " + std::to_string(*options.level_stage) + "-" +
+                                       std::to_string(*options.level_number) + " in this game");
+            user.Set_CurrentStage(*options.level_stage);
+            user.Set_CurrentLevel(*options.level_number);
+        } else if (!LevelsDB::Get_Instance()->Is_Level(user.Get_CurrentStage(), user.Get_CurrentLevel())) {
+            // A new player starts with the tutorial, which has no levels yet.
+            Log::Get().Printf("S_GameMain: level %d-%d is not in this game yet: playing 1-1\n",
+                              user.Get_CurrentStage(), user.Get_CurrentLevel());
+            user.Set_CurrentStage(1);
+            user.Set_CurrentLevel(1);
+        }
+        mAirport->Prepare_Level();
+    } catch (const Nimbo::Exception& error) {
+        // The airport has cleared the half-built level. There is no menu to
+        // go back to yet: the player is told, and the game ends as failed.
+        Log::Get().Printf("S_GameMain: the level could not be prepared: %s\n", error.Get_Message().c_str());
+        Platform::Message_Box(error.Get_Message(), "Error");
+        mExitStatus = 1;
+        return false;
+    }
+    return true;
 }
 
 void S_GameMain::Read_Configuration()
@@ -365,7 +439,7 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     mCursor->Update(static_cast<float>(step));
     mRoot.Update(static_cast<float>(step));
     ++mFrameCount;
-    if (!mScreen->Is_Iconic() && mScreen->Begin_Frame())
+    if (!options.no_draw && !mScreen->Is_Iconic() && mScreen->Begin_Frame())
         Draw_Frame(screenshot_key ||
                    std::binary_search(options.screenshot_frames.begin(), options.screenshot_frames.end(), mFrameCount));
     return options.frames < 0 || mFrameCount < options.frames;
@@ -392,6 +466,7 @@ void S_GameMain::Shut_Down()
 {
     Log::Get().Print("Destroying S_GameMain\n");
     mRoot.Clear();
+    mAirport = nullptr;
     // Its modules may hold the resources' and the screen's objects.
     mScripts.reset();
     // Both draw with the resources' fonts and the screen's textures.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class Airport;
 class DeveloperConsole;
 class DrawnCursor;
 class Line;
@@ -35,6 +36,9 @@ public:
     void Request_Quit() { mQuitRequested = true; }
 
     ObjectContainer& Get_Root() { return mRoot; }
+    // The scene where levels are played; null before start-up and after
+    // shut-down.
+    Airport* Get_Airport() { return mAirport; }
     // The game's window and renderer; null before start-up and after shut-down.
     Screen* Get_Screen() { return mScreen.get(); }
     ResourceManager& Get_Resources() { return mResources; }
@@ -64,6 +68,13 @@ public:
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
+    // Whether game tips are shown before levels ("ShowTips").
+    bool Shows_Tips() const { return mShowTips.value; }
+    bool Selects_Any_Level() const { return mSelectAnyLevel.value; }
+
+    // The process's exit status once Run has returned: 1 when the game
+    // ended because a level could not be prepared.
+    int Get_Exit_Status() const { return mExitStatus; }
 
     static constexpr int kVersion = 593;
 
@@ -91,6 +102,10 @@ private:
     // so it is always on top. It shows once a scene holds it (Load).
     void Create_Cursor();
     void Create_Console();
+    void Create_Airport();
+    bool Has_Game_Data() const;
+    // False when the level could not be prepared (the player has been told).
+    bool Hand_Over(const LaunchOptions& options);
     void Main_Loop(const LaunchOptions& options);
     void Shut_Down();
     // One frame: the window's messages, the update of the root container
@@ -126,6 +141,7 @@ private:
     ConsoleVariable<bool> mSelectAnyLevel{u"SelectAnyLevel", false};
     ConsoleVariable<bool> mShowTips{u"ShowTips", true};
     ObjectContainer mRoot;
+    Airport* mAirport = nullptr; // in mRoot
     std::unique_ptr<DrawnCursor> mCursor;
     std::unique_ptr<DeveloperConsole> mConsole;
     // The console slides in real time: the running time it last saw.
@@ -135,6 +151,7 @@ private:
     double mRunningTime = 0;
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;
+    int mExitStatus = 0;
     ConsoleCommand mQuit{u"Quit", [this](Console&) { Request_Quit(); }};
     ConsoleCommand mExecuteScript{u"ExecuteScript",
                                   [this](Console& console, const std::u16string& file) { Execute_Script(console, file); }};

@@ -15,6 +15,10 @@ bool Parse_Number(const std::string& text, T& value)
 // Beyond this a window no longer fits on any display.
 constexpr int kMaxScale = 16;
 
+// Far beyond any stage or level the game has; keeps absurd numbers out.
+constexpr int kMaxStage = 99;
+constexpr int kMaxLevel = 99;
+
 // "N[,N...]": frame numbers from 1, kept sorted without repeats.
 bool Parse_Frame_List(const std::string& value, std::vector<int64_t>& frames, std::string& error)
 {
@@ -37,10 +41,35 @@ bool Parse_Frame_List(const std::string& value, std::vector<int64_t>& frames, st
     return true;
 }
 
+// "S-L": a stage from 0 and a level from 1 (whether the level exists is
+// known once the level database is read).
+bool Parse_Level(const std::string& value, LaunchOptions& options, std::string& error)
+{
+    const size_t dash = value.find('-');
+    int stage = 0, level = 0;
+    if (dash == std::string::npos || !Parse_Number(value.substr(0, dash), stage) ||
+        !Parse_Number(value.substr(dash + 1), level) || stage < 0 || stage > kMaxStage || level < 1 ||
+        level > kMaxLevel) {
+        error = "--level needs a stage and a level such as 1-3, not '" + value + "'";
+        return false;
+    }
+    options.level_stage = stage;
+    options.level_number = level;
+    return true;
+}
+
 // Applies one option that takes a value; false with `error` set when the
 // value is unusable.
 bool Apply_Valued_Option(const std::string& name, const std::string& value, LaunchOptions& options, std::string& error)
 {
+    if (name == "--record" || name == "--replay" || name == "--result") {
+        if (value.empty()) {
+            error = name + " needs a file";
+            return false;
+        }
+        (name == "--record" ? options.record : name == "--replay" ? options.replay : options.result) = value;
+        return true;
+    }
     if (name == "--home" || name == "--data") {
         if (value.empty()) {
             error = name + " needs a folder";
@@ -72,6 +101,8 @@ bool Apply_Valued_Option(const std::string& name, const std::string& value, Laun
     }
     if (name == "--screenshot")
         return Parse_Frame_List(value, options.screenshot_frames, error);
+    if (name == "--level")
+        return Parse_Level(value, options, error);
     unsigned seed = 0;
     if (!Parse_Number(value, seed)) {
         error = "--seed needs a whole number, not '" + value + "'";
@@ -84,7 +115,8 @@ bool Apply_Valued_Option(const std::string& name, const std::string& value, Laun
 bool Takes_Value(const std::string& name)
 {
     return name == "--home" || name == "--data" || name == "--frames" || name == "--fixed-step" || name == "--seed" ||
-           name == "--scale" || name == "--screenshot";
+           name == "--scale" || name == "--screenshot" || name == "--level" || name == "--record" ||
+           name == "--replay" || name == "--result";
 }
 
 } // namespace
@@ -106,6 +138,10 @@ CommandLineResult Parse_Command_Line(const std::vector<std::string>& arguments)
             (name == "--windowed" ? options.windowed : options.fullscreen) = true;
         } else if (argument == "--font-card") {
             options.font_card = true;
+        } else if (argument == "--no-draw") {
+            options.no_draw = true;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
         } else if (Takes_Value(name)) {
             std::string value;
             if (name.size() < argument.size()) {
@@ -125,6 +161,8 @@ CommandLineResult Parse_Command_Line(const std::vector<std::string>& arguments)
     }
     if (options.windowed && options.fullscreen)
         return {CommandLineResult::FAIL, options, "--windowed and --fullscreen cannot be used together"};
+    if (!options.record.empty() && !options.replay.empty())
+        return {CommandLineResult::FAIL, options, "--record and --replay cannot be used together"};
     return result;
 }
 
@@ -144,5 +182,11 @@ std::string Command_Line_Help()
            "  --fixed-step SECONDS advance every frame by exactly SECONDS, as fast as possible\n"
            "  --seed N             seed the random numbers with N\n"
            "  --screenshot N,...   save a screenshot right after each of these frames is drawn\n"
+           "  --level S-L          go straight into level L of stage S\n"
+           "  --no-draw            update the frames without drawing them\n"
+           "  --autoplay           let the built-in player play\n"
+           "  --record FILE        write the player's input to FILE\n"
+           "  --replay FILE        play the input recorded in FILE\n"
+           "  --result FILE        write the level's result to FILE (JSON) and quit\n"
            "  --font-card          show the font test card instead of the game\n";
 }

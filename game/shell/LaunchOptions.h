@@ -23,6 +23,16 @@ struct LaunchOptions
     int scale = 0; // windowed size in frames; 0: the largest that fits comfortably
     // Frames (counting from 1) after whose drawing a screenshot is taken, ascending.
     std::vector<int64_t> screenshot_frames;
+    // Frames are updated but not drawn, as while minimised.
+    bool no_draw = false;
+    // A built-in player plays through the mouse.
+    bool autoplay = false;
+    std::string record; // the player's input is written here
+    std::string replay; // input is read from here instead of the devices
+    std::string result; // the level's result is written here, then the game quits
+    // --level S-L: go straight into level L of stage S.
+    std::optional<int> level_stage;
+    std::optional<int> level_number;
 };
 
 struct CommandLineResult

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/script/ScriptHost.h"
+#include "game/airport/Airport.h"
+#include "game/airport/AirportScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +49,9 @@ TEST(Scripts, EveryScriptFileExistsAndDefinesItsFunction)
 
 // Compiled against the real engine interface, each in a module of its own.
 // The stage scripts and the base plane colours call the airport's interface
-// (sAirport, PlaneColor ...), which is registered by the airport: they are
-// compiled with the airport module once it exists. The improvement ids are
-// part of that module too but use nothing of it, so they are checked here.
+// (sAirport, PlaneColor ...): they are compiled with the airport module
+// below. The improvement ids are part of that module too but use nothing of
+// it, so they are checked here as well.
 TEST(Scripts, EngineOnlyScriptsCompileAgainstTheEngineInterface)
 {
     std::optional<ResourceList> list = Resources(Languages().front());
@@ -75,6 +77,42 @@ TEST(Scripts, EngineOnlyScriptsCompileAgainstTheEngineInterface)
             problems.Add(id + ": data/" + d->path + " has no " + function);
     }
     EXPECT_TRUE(problems.Result("the engine-only scripts"));
+}
+
+// The thirteen scripts of the module "Airport", in the order the game adds
+// them, built against the engine and the airport's interface as the game
+// builds them at start-up.
+TEST(Scripts, TheAirportModuleCompilesAgainstTheAirportInterface)
+{
+    std::optional<ResourceList> list = Resources(Languages().front());
+    if (!list)
+        return;
+    std::vector<std::string> ids = {"SCRIPTS.IMPROVEMENTS_ENUM", "SCRIPTS.BASE_PLANE_COLORS"};
+    std::vector<std::string> functions = {"void Set_Base_Planes_Colors()"};
+    for (int stage = 0; stage <= 10; ++stage) {
+        ids.push_back(DataTree::Format_Id("SCRIPTS.STAGE_%02d", stage));
+        functions.push_back(DataTree::Format_Id("void Create_Stage_%02d()", stage));
+    }
+    std::vector<std::pair<std::string, std::string>> sections;
+    for (const std::string& id : ids) {
+        const ResourceList::Declaration* d = list->Find(id);
+        std::optional<std::string> text = d ? DataTree::Read_File(kData + "/" + d->path) : std::nullopt;
+        if (!text)
+            return; // reported by the file check
+        sections.emplace_back(d->path, *text);
+    }
+    ScriptServices services;
+    services.log = &Log::Get();
+    ScriptHost host(std::move(services));
+    Airport airport;
+    AirportScripts::Register(host, airport);
+    AngelScript::asIScriptModule* module = host.Build_Module_From_Texts(AirportScripts::Module_Name, sections);
+    ASSERT_NE(module, nullptr) << "the airport scripts do not compile (the compiler's messages are in the log)";
+    Problems problems;
+    for (const std::string& function : functions)
+        if (!module->GetFunctionByDecl(function.c_str()))
+            problems.Add("the airport module has no " + function);
+    EXPECT_TRUE(problems.Result("the airport module"));
 }
 
 TEST(Scripts, StageScriptsStartAndFinalizeTheLevelAroundTheirLayout)

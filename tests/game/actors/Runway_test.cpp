@@ -384,7 +384,8 @@ TEST_F(RunwayTest, SavedWithItsBlockersAndAirplaneComesBackTheSame)
         runway.Add_Ice();
         runway.Add_Sand();
         airport->Finalize_Level_Layer();
-        airport->Update(1.0f);
+        // Short enough to leave the take-off window draining.
+        airport->Update(0.1f);
         Runway* runway_ref = &runway;
         Airplane* airplane_ref = &airplane;
         Fog* fog = runway.Get_Fog();

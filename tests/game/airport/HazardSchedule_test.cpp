@@ -76,6 +76,23 @@ TEST(HazardSchedule, EventsThatFindNoRoomAreDropped)
     Expect_Spaced(hazards, HazardSchedule::Sand, 40.0f);
 }
 
+// Each of n events has its own share of the level but the last half minute:
+// with 150 s and two fogs, one falls in [0, 60] and the other in [60, 120].
+TEST(HazardSchedule, EachEventFallsInItsOwnShareOfTheLevel)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::srand(seed);
+        HazardSchedule hazards;
+        hazards.Schedule(2, 0, 0, 150.0f, 2);
+        const auto& events = hazards.Get_Events();
+        ASSERT_EQ(events.size(), 2u) << "two runways leave room for both";
+        EXPECT_GE(events[0].time, 0.0f);
+        EXPECT_LE(events[0].time, 60.0f);
+        EXPECT_GE(events[1].time, 60.0f);
+        EXPECT_LE(events[1].time, 120.0f);
+    }
+}
+
 TEST(HazardSchedule, ALevelWithHazardsButNoRunwayGetsNone)
 {
     const size_t start = TestHome::Read_Log().size();

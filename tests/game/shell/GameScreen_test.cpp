@@ -34,16 +34,15 @@ TEST(GameScreenTest, OpensTheScreenDrawsFramesAndTakesTheAskedScreenshots)
     });
     EXPECT_FALSE(std::filesystem::exists(home + "Pictures/Shot0002.png"));
 
-    // The frame itself, whatever the window's scale: cleared to the
-    // background grey while no scene draws.
+    // The frame itself, whatever the window's scale: the first level's field
+    // covers the background grey the frame is cleared to.
     Image shot;
     ASSERT_TRUE(shot.Load(home + "Pictures/Shot0001.png", ABSOLUTE_DIRECTORY));
     ASSERT_EQ(shot.Get_Width(), 800u);
     ASSERT_EQ(shot.Get_Height(), 600u);
     const uint8_t* pixel = shot.Get_Row(300) + 400 * shot.Get_Bpp() / 8;
-    EXPECT_NEAR(pixel[0], 41, 1);
-    EXPECT_NEAR(pixel[1], 46, 1);
-    EXPECT_NEAR(pixel[2], 51, 1);
+    const bool background = std::abs(pixel[0] - 41) <= 1 && std::abs(pixel[1] - 46) <= 1 && std::abs(pixel[2] - 51) <= 1;
+    EXPECT_FALSE(background);
 }
 
 TEST(GameScreenTest, NoRendererIsAnErrorNotAGameWithoutAScreen)

@@ -48,6 +48,13 @@ TEST(LaunchOptionsTest, BadOptionsAreExplained)
         {{"--screenshot", "3,,4"}, "--screenshot needs frame numbers"},
         {{"--screenshot", "3,"}, "--screenshot needs frame numbers"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--level", "3"}, "--level needs a stage and a level such as 1-3"},
+        {{"--level", "1-0"}, "--level needs a stage and a level"},
+        {{"--level", "-1-2"}, "--level needs a stage and a level"},
+        {{"--level", "1-2x"}, "--level needs a stage and a level"},
+        {{"--level", "100-1"}, "--level needs a stage and a level"},
+        {{"--record="}, "--record needs a file"},
+        {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
     };
     for (const Case& c : cases) {
         CommandLineResult result = Parse_Command_Line(c.arguments);
@@ -67,6 +74,28 @@ TEST(LaunchOptionsTest, WindowScaleAndScreenshotFrames)
     const LaunchOptions defaults = Parse_Command_Line({}).options;
     EXPECT_EQ(defaults.scale, 0);
     EXPECT_TRUE(defaults.screenshot_frames.empty());
+}
+
+TEST(LaunchOptionsTest, ALevelIsAStageAndALevel)
+{
+    EXPECT_FALSE(Parse_Command_Line({"--frames", "3"}).options.level_stage);
+    CommandLineResult result = Parse_Command_Line({"--level", "0-4"});
+    ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
+    EXPECT_EQ(result.options.level_stage, 0);
+    EXPECT_EQ(result.options.level_number, 4);
+    EXPECT_EQ(Parse_Command_Line({"--level=10-12"}).options.level_stage, 10);
+}
+
+TEST(LaunchOptionsTest, HeadlessPlayOptions)
+{
+    CommandLineResult result =
+        Parse_Command_Line({"--no-draw", "--autoplay", "--replay", "in.rec", "--result=out.json"});
+    ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
+    EXPECT_TRUE(result.options.no_draw);
+    EXPECT_TRUE(result.options.autoplay);
+    EXPECT_EQ(result.options.replay, "in.rec");
+    EXPECT_EQ(result.options.result, "out.json");
+    EXPECT_TRUE(result.options.record.empty());
 }
 
 TEST(LaunchOptionsTest, FontCardIsAPlainSwitch)

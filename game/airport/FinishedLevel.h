@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/shell/LevelStats.h"
+
+// What a level left behind when its time ran out and the field emptied: the
+// airport fills it in and hands it to the finaliser and, once the player has
+// seen the report, to the result acceptance.
+struct FinishedLevel
+{
+    int mStage = 0;
+    int mLevel = 1;
+    int mScore = 0;
+    int mBarsReached = 0;   // 0 failed, 1 Goal ... 5 Perfect
+    LevelStats mLevelStats; // as gathered while the level ran; its mScoreStep is not read
+    // Every gate's colour combo stands at its maximum, or the level has no gate.
+    bool mGateCombosAtMax = false;
+
+    bool Is_Failed() const { return mBarsReached < 1; }
+};
