@@ -23,8 +23,6 @@
 
 namespace {
 
-const std::string kTables = FARHOPS_SOURCE_DIR "/data/tables/";
-
 // A clickable thing of one of the airport's lists that counts what it is told.
 struct FakeItem : Object, InterfaceItem
 {
@@ -48,9 +46,7 @@ class AirportClicksTest : public testing::Test
 protected:
     AirportClicksTest()
     {
-        S_AirplaneDescriptorTable::Get_Instance()->Load_File(kTables + "airplanes.xml", ABSOLUTE_DIRECTORY);
-        S_RunwayDescriptorTable::Get_Instance()->Load_File(kTables + "runways.xml", ABSOLUTE_DIRECTORY);
-        S_GateDescriptorTable::Get_Instance()->Load_File(kTables + "gates.xml", ABSOLUTE_DIRECTORY);
+        StageOneField::Load_Tables();
         StageOneField field(airport);
         runway = field.lower_runway;
         gate = field.gates[1];

@@ -10,6 +10,7 @@
 #include "game/shell/LevelsDB.h"
 #include "game/shell/S_UsersManager.h"
 #include "game/shell/User.h"
+#include "StageOneField.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,7 @@ class AirportLevel : public testing::Test
 protected:
     AirportLevel()
     {
-        S_AirplaneDescriptorTable::Get_Instance()->Load_File(kData + "tables/airplanes.xml", ABSOLUTE_DIRECTORY);
-        S_RunwayDescriptorTable::Get_Instance()->Load_File(kData + "tables/runways.xml", ABSOLUTE_DIRECTORY);
-        S_GateDescriptorTable::Get_Instance()->Load_File(kData + "tables/gates.xml", ABSOLUTE_DIRECTORY);
+        StageOneField::Load_Tables();
         LevelsDB::Get_Instance()->Load_File(kData + "levels/levels_db.xml", ABSOLUTE_DIRECTORY);
         S_UsersManager& users = *S_UsersManager::Get_Instance();
         users.Clear_Users();

@@ -280,6 +280,27 @@ TEST_F(AirportScriptsTest, FactoriesOfThingsNotBuiltYetLogTheirNameAndAddNothing
     EXPECT_EQ(airport->Get_Level_Layer()->Get_Count(), 0u);
 }
 
+// The airport with the shipped scripts compiled.
+struct Compiled
+{
+    explicit Compiled(ResourceManager& resources) : host(Services(resources))
+    {
+        AirportScripts::Register(host, airport);
+        scripts.Compile();
+    }
+    static ScriptServices Services(ResourceManager& resources)
+    {
+        ScriptServices services;
+        services.log = &Log::Get();
+        services.resources = &resources;
+        return services;
+    }
+
+    ScriptHost host;
+    Airport airport;
+    AirportScripts scripts{host};
+};
+
 // The shipped first stage, built from the game's own data folder.
 class ShippedStageOne : public testing::Test
 {
@@ -310,14 +331,9 @@ protected:
 
 TEST_F(ShippedStageOne, BuildsTwoRunwaysFourGatesItsSceneryAndItsShop)
 {
-    ScriptServices services;
-    services.log = &Log::Get();
-    services.resources = &resources;
-    ScriptHost host(std::move(services));
-    Airport airport;
-    AirportScripts::Register(host, airport);
-    AirportScripts scripts(host);
-    scripts.Compile();
+    Compiled compiled(resources);
+    Airport& airport = compiled.airport;
+    AirportScripts& scripts = compiled.scripts;
     scripts.Create_Stage(1);
 
     EXPECT_EQ(airport.Get_Runways().size(), 2u);
@@ -341,14 +357,9 @@ TEST_F(ShippedStageOne, BuildsTwoRunwaysFourGatesItsSceneryAndItsShop)
 // Bought improvements that act during the level are buttons in the HUD.
 TEST_F(ShippedStageOne, BoughtCoffeeAndCakeAndMoviesBecomeButtons)
 {
-    ScriptServices services;
-    services.log = &Log::Get();
-    services.resources = &resources;
-    ScriptHost host(std::move(services));
-    Airport airport;
-    AirportScripts::Register(host, airport);
-    AirportScripts scripts(host);
-    scripts.Compile();
+    Compiled compiled(resources);
+    Airport& airport = compiled.airport;
+    AirportScripts& scripts = compiled.scripts;
     LevelPerformance& record = S_UsersManager::Get_Instance()->Get_Current_User().Get_Level_Performance(1, 1);
     scripts.Create_Stage(1);
     for (const Improvement& improvement : airport.Get_Improvements())

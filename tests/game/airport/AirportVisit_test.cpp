@@ -21,16 +21,12 @@
 // player's orders drive them.
 namespace {
 
-const std::string kTables = FARHOPS_SOURCE_DIR "/data/tables/";
-
 class AirportVisit : public testing::Test
 {
 protected:
     AirportVisit()
     {
-        S_AirplaneDescriptorTable::Get_Instance()->Load_File(kTables + "airplanes.xml", ABSOLUTE_DIRECTORY);
-        S_RunwayDescriptorTable::Get_Instance()->Load_File(kTables + "runways.xml", ABSOLUTE_DIRECTORY);
-        S_GateDescriptorTable::Get_Instance()->Load_File(kTables + "gates.xml", ABSOLUTE_DIRECTORY);
+        StageOneField::Load_Tables();
         StageOneField field(airport);
         runway = field.lower_runway;
         gate = field.gates[1];

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/core/DirectoryID.h"
 #include "game/actors/Gate.h"
 #include "game/actors/Runway.h"
+#include "game/actors/S_AirplaneDescriptorTable.h"
+#include "game/actors/S_GateDescriptorTable.h"
+#include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
 
 #include <memory>
+#include <string>
 
 // The first stage's field as its layout script builds it: two runways, four
 // gates A to D along the top and a lane of waypoints below them. The place
@@ -23,6 +28,15 @@ struct StageOneField
         }
         airport.Get_Graph().Connect_Free_Nodes();
         airport.Finalize_Level_Layer();
+    }
+
+    // The shipped airplane, runway and gate tables.
+    static void Load_Tables()
+    {
+        const std::string tables = FARHOPS_SOURCE_DIR "/data/tables/";
+        S_AirplaneDescriptorTable::Get_Instance()->Load_File(tables + "airplanes.xml", ABSOLUTE_DIRECTORY);
+        S_RunwayDescriptorTable::Get_Instance()->Load_File(tables + "runways.xml", ABSOLUTE_DIRECTORY);
+        S_GateDescriptorTable::Get_Instance()->Load_File(tables + "gates.xml", ABSOLUTE_DIRECTORY);
     }
 
     template <class T, class... Args>

@@ -7,6 +7,7 @@
 #include "game/hud/BonusStar.h"
 #include "game/hud/ComboExplosion.h"
 #include "game/hud/LightFan.h"
+#include "support/ObjectLife.h"
 
 #include <gtest/gtest.h>
 
@@ -15,39 +16,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-std::vector<T*> All_Of(const ObjectContainer& objects)
-{
-    std::vector<T*> found;
-    for (const auto& object : objects)
-        if (auto* one = dynamic_cast<T*>(object.get()))
-            found.push_back(one);
-    return found;
-}
-
-template <class T>
-std::vector<T*> All_Of(const DepthLayer& layer)
-{
-    std::vector<T*> found;
-    for (const auto& object : layer.Get_Objects())
-        if (auto* one = dynamic_cast<T*>(object.get()))
-            found.push_back(one);
-    return found;
-}
-
-// Updates `object` in steps of `step` seconds until it asks to go; the
-// time it lived.
-float Lifetime_Of(Object& object, float step = 0.01f, float limit = 10.0f)
-{
-    float lived = 0.0f;
-    while (lived < limit) {
-        lived += step;
-        if (!object.Update(step))
-            return lived;
-    }
-    return limit;
-}
 
 template <class T>
 std::vector<uint8_t> Store(std::unique_ptr<T>& object)
@@ -88,7 +56,7 @@ TEST_F(EffectsTest, AComboThrowsMoreStarsTheBiggerItsMultiplierOverOneLightFan)
         airport.Add_To_Level_Layer(std::make_unique<ComboExplosion>(Vector2f(300, 200), 150.0f, multiplier));
 
         EXPECT_EQ(All_Of<BonusStar>(airport.Get_Objects()).size(), stars) << "x" << multiplier;
-        const std::vector<LightFan*> fans = All_Of<LightFan>(*airport.Get_Level_Layer());
+        const std::vector<LightFan*> fans = All_Of<LightFan>(airport.Get_Level_Layer()->Get_Objects());
         ASSERT_EQ(fans.size(), 1u) << "x" << multiplier;
         EXPECT_EQ(fans[0]->Get_Position(), Vector2f(300, 200));
         EXPECT_FLOAT_EQ(fans[0]->Get_Z(), 150.0f);

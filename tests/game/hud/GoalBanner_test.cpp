@@ -6,6 +6,7 @@
 #include "game/hud/ConfettiParticle.h"
 #include "game/hud/GoalBanner.h"
 #include "support/MemoryArchive.h"
+#include "support/ObjectLife.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,6 @@
 #include <vector>
 
 namespace {
-
-template <class T>
-std::vector<T*> All_Of(const ObjectContainer& objects)
-{
-    std::vector<T*> found;
-    for (const auto& object : objects)
-        if (auto* one = dynamic_cast<T*>(object.get()))
-            found.push_back(one);
-    return found;
-}
-
-// Updates `object` in steps of `step` seconds until it asks to go; the
-// time it lived.
-float Lifetime_Of(Object& object, float step = 0.01f, float limit = 10.0f)
-{
-    float lived = 0.0f;
-    while (lived < limit) {
-        lived += step;
-        if (!object.Update(step))
-            return lived;
-    }
-    return limit;
-}
 
 std::unique_ptr<Object> Round_Trip(std::unique_ptr<Object>& object, std::vector<uint8_t>* stored = nullptr)
 {
