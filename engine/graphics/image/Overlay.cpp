@@ -95,9 +95,13 @@ void Overlay::Fill(const Box2i& box, const Color& c)
         return;
     const std::array<std::uint8_t, 4> bytes{To_Byte(c.r), To_Byte(c.g), To_Byte(c.b), To_Byte(c.a)};
     const int step = Get_Bytes_Per_Pixel();
-    for (int y = y1; y < y2; ++y)
-        for (std::uint8_t* p = Pixel_Address(x1, y); p != Pixel_Address(x2, y); p += step)
-            std::memcpy(p, bytes.data(), static_cast<size_t>(step));
+    // Atlases are cleared whole when they are built: one row pixel by pixel,
+    // the others copied from it.
+    for (std::uint8_t* p = Pixel_Address(x1, y1); p != Pixel_Address(x2, y1); p += step)
+        std::memcpy(p, bytes.data(), static_cast<size_t>(step));
+    const size_t row_bytes = static_cast<size_t>(x2 - x1) * static_cast<size_t>(step);
+    for (int y = y1 + 1; y < y2; ++y)
+        std::memcpy(Pixel_Address(x1, y), Pixel_Address(x1, y1), row_bytes);
 }
 
 void Overlay::Horizont(const Color& up, const Color& down)
