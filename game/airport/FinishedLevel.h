@@ -11,6 +11,9 @@ struct FinishedLevel
     int mLevel = 1;
     int mScore = 0;
     int mBarsReached = 0;   // 0 failed, 1 Goal ... 5 Perfect
+    // Seconds the level was played, overtime included (the player's time,
+    // not the level clock, which runs at the dynamic difficulty).
+    float mPlayedSeconds = 0.0f;
     LevelStats mLevelStats; // as gathered while the level ran; its mScoreStep is not read
     // Every gate's colour combo stands at its maximum, or the level has no gate.
     bool mGateCombosAtMax = false;
