@@ -13,6 +13,10 @@ and every bar is a share of the level's sum:
 rounded to 50. Perfect is beyond what plain service pays: it needs runway combos and colour
 streaks at the gates. The extra-plane schedule is the normal one plus one airplane, so its
 bars are higher by that airplane's share.
+
+Levels listed in CALIBRATED_BARS take their normal bars from there instead: they are measured
+against the built-in player (tools/calibrate_levels.py prints its scores and, with --apply,
+rewrites that table and runs this script).
 """
 
 import os
@@ -24,6 +28,21 @@ LEVELS = os.path.normpath(os.path.join(HERE, "..", "..", "levels"))
 TYPE_VALUE = {1: 240, 2: 280, 3: 330, 4: 380}
 BAR_SHARES = (0.50, 0.65, 0.80, 0.95, 1.15)
 BAR_NAMES = ("Goal", "Expert", "Master", "Supreme", "Perfect")
+
+# Bars of the normal schedules measured against the built-in player: Goal below its median
+# score, Perfect above its best. tools/calibrate_levels.py --apply writes this table; levels
+# missing here take their bars from the shares above. The extra-plane bars grow from these by
+# the extra airplane's share (at least 50 each).
+CALIBRATED_BARS = {
+    1: (1250, 1400, 1550, 1700, 1850),
+    2: (1800, 2000, 2150, 2300, 2500),
+    3: (2000, 2200, 2400, 2600, 2800),
+    4: (2050, 2350, 2700, 3000, 3300),
+    5: (3000, 3450, 3900, 4350, 4800),
+    6: (3050, 3300, 3600, 3900, 4150),
+    7: (3100, 3450, 3800, 4100, 4450),
+    8: (3650, 4200, 4800, 5350, 5900),
+}
 
 THEMES = ["TUTORIAL", "ARCHES", "ISLAND", "MONSTERS", "NORTH_POLE", "AIRBORNE", "AFRICA",
           "ANTARCTIC", "CARRIER", "MOON", "MARS"]
@@ -149,9 +168,20 @@ def schedule(level, extra):
     return planes
 
 
-def bars(planes):
-    total = sum(TYPE_VALUE[p["type"]] for p in planes)
-    return [int(round(total * share / 50.0)) * 50 for share in BAR_SHARES]
+def schedule_value(planes):
+    return sum(TYPE_VALUE[p["type"]] for p in planes)
+
+
+def bars(number, extra):
+    level = STAGE1[number - 1]
+    total = schedule_value(schedule(level, extra))
+    if number not in CALIBRATED_BARS:
+        return [int(round(total * share / 50.0)) * 50 for share in BAR_SHARES]
+    normal = CALIBRATED_BARS[number]
+    if not extra:
+        return list(normal)
+    grow = total / float(schedule_value(schedule(level, False)))
+    return [max(int(round(value * grow / 50.0)) * 50, value + 50) for value in normal]
 
 
 HEADER_DB = """<?xml version="1.0" encoding="UTF-8"?>
@@ -217,7 +247,7 @@ def write_db():
         out.append("  <Area %s>\n" % attrs)
         for number, level in enumerate(STAGE1, 1):
             for extra in (False, True):
-                values = bars(schedule(level, extra))
+                values = bars(number, extra)
                 out.append('    <Level Number="%d" ExtraPlane="%s" %s Fogs="0" Ices="0" Sands="0"/>\n'
                            % (number, "true" if extra else "false",
                               " ".join('%s="%d"' % nv for nv in zip(BAR_NAMES, values))))
