@@ -20,6 +20,7 @@
 #include "game/shell/LevelStats.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,12 @@ public:
         Level_Over = 7,
     };
     int Get_State() const { return mState; }
+    // Called at the end of every level's finalisation, with its results
+    // (headless runs write them out); null: nobody listens.
+    void Set_On_Level_Finished(std::function<void(const FinishedLevel&)> listener)
+    {
+        mOnLevelFinished = std::move(listener);
+    }
 
     // Prepares the current user's current level: the stage script builds the
     // field, the level file gives the arrivals, the level database the bars
@@ -244,7 +251,9 @@ private:
     ShowAreaLevel* mAreaLevel = nullptr;
     // The level as it was finalised, for the results.
     FinishedLevel mFinished;
+    std::function<void(const FinishedLevel&)> mOnLevelFinished;
     bool mNextLevelPending = false;
+    float mPlayedSeconds = 0.0f;
     // Whether the pause overlay is "open" (logged once per opening).
     bool mPauseLogged = false;
     bool mDeIcer = false;

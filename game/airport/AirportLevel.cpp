@@ -93,6 +93,7 @@ void Airport::Prepare_Level()
     mState = Level_Intro;
     mScore = 0;
     mClock = LevelClock();
+    mPlayedSeconds = 0.0f;
     Stop_Music();
     mSelected = nullptr;
     mLevelStats = LevelStats();
@@ -368,6 +369,7 @@ void Airport::Step_Playing(float step)
     // In play the bars move twice a frame: their animation runs at double
     // speed and their countdown after a bar runs out in half the time.
     mScoreBars.Advance(step, mScore, mClock);
+    mPlayedSeconds += step;
     if (mFrozen)
         return;
     Advance_Level_Clock(step);
@@ -444,6 +446,7 @@ void Airport::Finalise()
     mFinished.mLevel = user.Get_CurrentLevel();
     mFinished.mScore = mScore;
     mFinished.mBarsReached = mScoreBars.Get_Reached();
+    mFinished.mPlayedSeconds = mPlayedSeconds;
     mFinished.mLevelStats = mLevelStats;
     mFinished.mGateCombosAtMax = Gate_Combos_At_Max();
     // The play log comes later; its posts are logged meanwhile.
@@ -455,6 +458,8 @@ void Airport::Finalise()
     // The award notifications come later: the awards built on the others
     // are checked at once.
     finaliser.Check_Concatenated_Awards();
+    if (mOnLevelFinished)
+        mOnLevelFinished(mFinished);
 }
 
 bool Airport::Gate_Combos_At_Max() const

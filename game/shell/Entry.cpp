@@ -1,9 +1,11 @@
 #include "game/shell/Entry.h"
 #include "engine/core/Exception.h"
+#include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SingleInstanceLock.h"
 #include "game/shell/GameMain.h"
+#include "game/shell/HeadlessRun.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,10 +68,16 @@ int Game_Entry(int argc, char** argv)
     case CommandLineResult::RUN:
         break;
     }
-    const LaunchOptions& options = parsed.options;
+    LaunchOptions& options = parsed.options;
     // Before the first log line: the log lives in these folders.
     Platform::Set_Home_Override(options.home);
     Platform::Set_Data_Directory(options.data);
-    std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+    // A replay brings its own seed and level; without either, the clock seeds.
+    if (const std::optional<std::string> error = HeadlessRun::Prepare_Options(options)) {
+        Log::Get().Printf("S_GameMain: the replay cannot be played: %s\n", error->c_str());
+        Platform::Message_Box(*error, "Error");
+        return 1;
+    }
+    std::srand(*options.seed);
     return Run_Game(options);
 }

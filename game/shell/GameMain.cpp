@@ -17,6 +17,7 @@
 #include "engine/graphics/screen/ScreenFactory.h"
 #include "engine/input/DrawnCursor.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/script/ScriptHost.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
@@ -28,8 +29,11 @@
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
 #include "game/airport/AirportScripts.h"
+#include "game/shell/AutoPlayer.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
+#include "game/shell/FrameTimes.h"
+#include "game/shell/HeadlessRun.h"
 #include "game/shell/LevelsDB.h"
 #include "game/shell/S_UsersManager.h"
 #include "game/shell/User.h"
@@ -77,10 +81,19 @@ S_GameMain::~S_GameMain()
 
 void S_GameMain::Run(const LaunchOptions& options)
 {
+    mStarted = options.started;
+    if (!options.frame_times.empty())
+        mFrameTimes = std::make_unique<FrameTimes>(options.frame_times);
     Start_Up(options);
     try {
-        if (Hand_Over(options))
-            Main_Loop(options);
+        if (Hand_Over(options)) {
+            Start_Autoplay(options);
+            mHeadless = std::make_unique<HeadlessRun>(options, *mAirport);
+            if (mHeadless->Start())
+                Main_Loop(options);
+            else
+                mExitStatus = 1;
+        }
     } catch (...) {
         Shut_Down();
         throw;
@@ -205,6 +218,31 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
         return false;
     }
     return true;
+}
+
+// --autoplay: a built-in player plays through the mouse instead of the
+// devices (a replay brings its own input). The level is ready by now, so the
+// player starts with it.
+void S_GameMain::Start_Autoplay(const LaunchOptions& options)
+{
+    if (!options.autoplay || !options.replay.empty() || !mAirport)
+        return;
+    mAutoInput = std::make_unique<ScriptedInputSource>();
+    S_Input::Get_Instance()->Set_Source(mAutoInput.get());
+    mAutoPlayer = std::make_unique<AutoPlayer>(*mAirport, *mAutoInput, options.seed.value_or(1));
+}
+
+// The devices come back, unless someone else's source is in by now.
+void S_GameMain::Stop_Autoplay()
+{
+    if (!mAutoInput)
+        return;
+    S_Input& input = *S_Input::Get_Instance();
+    InputSource* current = input.Set_Source(nullptr);
+    if (current != mAutoInput.get())
+        input.Set_Source(current);
+    mAutoPlayer.reset();
+    mAutoInput.reset();
 }
 
 void S_GameMain::Read_Configuration()
@@ -401,6 +439,15 @@ void S_GameMain::Main_Loop(const LaunchOptions& options)
     mFrameCount = 0;
     bool running = options.frames != 0;
     while (running) {
+        // A replay decides every frame's step, and ends with its last frame.
+        if (mHeadless && mHeadless->Is_Replaying()) {
+            double step = 0;
+            if (!mHeadless->Next_Replay_Step(step))
+                break;
+            mRunningTime += step;
+            running = Run_Frame(step, options);
+            continue;
+        }
         if (options.fixed_step > 0) {
             // Deterministic runs: no wall clock, no waiting.
             mRunningTime += options.fixed_step;
@@ -421,9 +468,15 @@ void S_GameMain::Main_Loop(const LaunchOptions& options)
 
 bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
 {
+    if (mFrameTimes)
+        mFrameTimes->Begin_Frame();
     if (!mScreen->Update())
         mQuitRequested = true;
     // Keys and buttons of this frame, before anything reads them.
+    if (mAutoPlayer)
+        mAutoPlayer->Update(static_cast<float>(step));
+    if (mHeadless)
+        mHeadless->Before_Input(step);
     S_Input::Get_Instance()->Update();
     // There is no quit dialog to ask yet: closing the window quits.
     if (mScreen->Get_Close_Attempt()) {
@@ -442,6 +495,10 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     if (!options.no_draw && !mScreen->Is_Iconic() && mScreen->Begin_Frame())
         Draw_Frame(screenshot_key ||
                    std::binary_search(options.screenshot_frames.begin(), options.screenshot_frames.end(), mFrameCount));
+    if (mFrameTimes) {
+        mScreen->Finish();
+        mFrameTimes->End_Frame();
+    }
     return options.frames < 0 || mFrameCount < options.frames;
 }
 
@@ -460,11 +517,21 @@ void S_GameMain::Draw_Frame(bool take_screenshot)
     if (take_screenshot && !mScreen->Take_Screen_Shot(true, 90))
         Log::Get().Print("S_GameMain: the screenshot could not be saved\n");
     mScreen->Present();
+    if (!mFirstFrameDrawn) {
+        mFirstFrameDrawn = true;
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - mStarted;
+        Log::Get().Printf("S_GameMain: first frame drawn %.3f s after start\n", since.count());
+    }
 }
 
 void S_GameMain::Shut_Down()
 {
+    if (mFrameTimes)
+        mFrameTimes->Write();
     Log::Get().Print("Destroying S_GameMain\n");
+    // Unhooks the airport and gives the input its source back.
+    mHeadless.reset();
+    Stop_Autoplay();
     mRoot.Clear();
     mAirport = nullptr;
     // Its modules may hold the resources' and the screen's objects.

@@ -10,17 +10,22 @@
 #include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
 class Airport;
+class FrameTimes;
+class AutoPlayer;
 class DeveloperConsole;
 class DrawnCursor;
 class Line;
 class MusicChannel;
 class FontTestCard;
+class HeadlessRun;
 class Screen;
 class ScriptHost;
+class ScriptedInputSource;
 
 // The game itself: brings the engine up, runs the frame loop over the root
 // scene container until the player quits, and tears everything down.
@@ -73,8 +78,13 @@ public:
     bool Selects_Any_Level() const { return mSelectAnyLevel.value; }
 
     // The process's exit status once Run has returned: 1 when the game
-    // ended because a level could not be prepared.
+    // ended because a level could not be prepared, or a recording or a
+    // result could not be written.
     int Get_Exit_Status() const { return mExitStatus; }
+    // With --autoplay, the source the built-in player feeds (installed with
+    // S_Input::Set_Source from the hand-over to shut-down); null otherwise.
+    ScriptedInputSource* Get_Autoplay_Input() { return mAutoInput.get(); }
+    void Set_Exit_Status(int status) { mExitStatus = status; }
 
     static constexpr int kVersion = 593;
 
@@ -106,6 +116,8 @@ private:
     bool Has_Game_Data() const;
     // False when the level could not be prepared (the player has been told).
     bool Hand_Over(const LaunchOptions& options);
+    void Start_Autoplay(const LaunchOptions& options);
+    void Stop_Autoplay();
     void Main_Loop(const LaunchOptions& options);
     void Shut_Down();
     // One frame: the window's messages, the update of the root container
@@ -148,10 +160,20 @@ private:
     double mConsoleTime = 0;
     // --font-card: the font test card, drawn instead of the scenes.
     std::unique_ptr<FontTestCard> mTestCard;
+    // --record, --replay, --result: from the hand-over to shut-down.
+    std::unique_ptr<HeadlessRun> mHeadless;
+    // --autoplay: the built-in player and the input it feeds.
+    std::unique_ptr<ScriptedInputSource> mAutoInput;
+    std::unique_ptr<AutoPlayer> mAutoPlayer;
     double mRunningTime = 0;
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;
     int mExitStatus = 0;
+    // --frame-times: each frame's time, written at exit.
+    std::unique_ptr<FrameTimes> mFrameTimes;
+    // When the process started, and whether the first frame has been drawn.
+    std::chrono::steady_clock::time_point mStarted;
+    bool mFirstFrameDrawn = false;
     ConsoleCommand mQuit{u"Quit", [this](Console&) { Request_Quit(); }};
     ConsoleCommand mExecuteScript{u"ExecuteScript",
                                   [this](Console& console, const std::u16string& file) { Execute_Script(console, file); }};

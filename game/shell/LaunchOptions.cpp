@@ -62,12 +62,16 @@ bool Parse_Level(const std::string& value, LaunchOptions& options, std::string& 
 // value is unusable.
 bool Apply_Valued_Option(const std::string& name, const std::string& value, LaunchOptions& options, std::string& error)
 {
-    if (name == "--record" || name == "--replay" || name == "--result") {
+    if (name == "--record" || name == "--replay" || name == "--result" || name == "--frame-times") {
         if (value.empty()) {
             error = name + " needs a file";
             return false;
         }
-        (name == "--record" ? options.record : name == "--replay" ? options.replay : options.result) = value;
+        std::string& file = name == "--record"   ? options.record
+                            : name == "--replay" ? options.replay
+                            : name == "--result" ? options.result
+                                                 : options.frame_times;
+        file = value;
         return true;
     }
     if (name == "--home" || name == "--data") {
@@ -116,7 +120,7 @@ bool Takes_Value(const std::string& name)
 {
     return name == "--home" || name == "--data" || name == "--frames" || name == "--fixed-step" || name == "--seed" ||
            name == "--scale" || name == "--screenshot" || name == "--level" || name == "--record" ||
-           name == "--replay" || name == "--result";
+           name == "--replay" || name == "--result" || name == "--frame-times";
 }
 
 } // namespace
@@ -188,5 +192,6 @@ std::string Command_Line_Help()
            "  --record FILE        write the player's input to FILE\n"
            "  --replay FILE        play the input recorded in FILE\n"
            "  --result FILE        write the level's result to FILE (JSON) and quit\n"
+           "  --frame-times FILE   write each frame's time in milliseconds to FILE at exit\n"
            "  --font-card          show the font test card instead of the game\n";
 }

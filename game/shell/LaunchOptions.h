@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct LaunchOptions
     std::string record; // the player's input is written here
     std::string replay; // input is read from here instead of the devices
     std::string result; // the level's result is written here, then the game quits
+    // Each frame's wall-clock time is written here at exit (benchmarks).
+    std::string frame_times;
+    // When the process started, for the start-up time the log reports.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     // --level S-L: go straight into level L of stage S.
     std::optional<int> level_stage;
     std::optional<int> level_number;

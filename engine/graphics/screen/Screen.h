@@ -64,6 +64,9 @@ public:
     virtual bool Update() = 0;
     // Shows the frame and counts it for Get_FPS.
     virtual void Present() = 0;
+    // Waits until everything sent to the renderer has been drawn (frame
+    // timing in benchmarks).
+    virtual void Finish() {}
     virtual void Set_Title(const std::u16string& title) = 0;
     // The window icon from an image file among the resources.
     virtual void Set_Icon(const std::string& resource) = 0;

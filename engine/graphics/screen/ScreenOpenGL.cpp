@@ -246,6 +246,12 @@ void ScreenOpenGL::End_Frame()
     Flush();
 }
 
+void ScreenOpenGL::Finish()
+{
+    if (Has_GL_Context())
+        glFinish();
+}
+
 void ScreenOpenGL::Present()
 {
     if (!Has_GL_Context())

@@ -23,6 +23,7 @@ public:
     void Destroy() override;
     void Setup() override;
     void Present() override;
+    void Finish() override;
     bool Begin_Frame() override;
     void End_Frame() override;
     void Set_ViewPort(int x, int y, int w, int h, int offset_x, int offset_y) override;
