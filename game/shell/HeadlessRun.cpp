@@ -15,6 +15,7 @@
 #include "game/shell/S_UsersManager.h"
 #include "game/shell/User.h"
 
+#include <cstdio>
 #include <ctime>
 
 std::optional<std::string> HeadlessRun::Prepare_Options(LaunchOptions& options)
@@ -22,6 +23,10 @@ std::optional<std::string> HeadlessRun::Prepare_Options(LaunchOptions& options)
     if (!options.replay.empty()) {
         try {
             const InputRecording recording = InputRecording::Read_File(options.replay);
+            // Before the log exists: the player who asked is told on stderr.
+            if (options.seed || options.level_stage)
+                std::fprintf(stderr, "farhops: the recording's seed (%u) and level (%d-%d) replace the command line's\n",
+                             recording.seed, recording.stage, recording.level);
             options.seed = recording.seed;
             options.level_stage = recording.stage;
             options.level_number = recording.level;
