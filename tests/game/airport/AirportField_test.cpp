@@ -120,6 +120,7 @@ TEST_F(AirportFieldTest, DrawsPlacesAndAirplanesAtWork)
     EXPECT_GT(Difference(*shot, *empty, 160, 150), 30);
     EXPECT_GT(Difference(*shot, *empty, 330, 215), 30);
     ASSERT_TRUE(ImageFile::Save(*shot, TestHome::Path() + "airport-field.png", ABSOLUTE_DIRECTORY, 90));
-    if (const char* copy = std::getenv("FARHOPS_FIELD_SHOT"))
+    if (const char* copy = std::getenv("FARHOPS_FIELD_SHOT")) {
         ASSERT_TRUE(ImageFile::Save(*shot, copy, ABSOLUTE_DIRECTORY, 90));
+    }
 }

@@ -218,6 +218,7 @@ TEST(InGameGUIArtTest, DrawsTheStripOverTheField)
     });
     ASSERT_TRUE(shot);
     ASSERT_TRUE(ImageFile::Save(*shot, TestHome::Path() + "hud.png", ABSOLUTE_DIRECTORY, 90));
-    if (const char* copy = std::getenv("FARHOPS_HUD_SHOT"))
+    if (const char* copy = std::getenv("FARHOPS_HUD_SHOT")) {
         ASSERT_TRUE(ImageFile::Save(*shot, copy, ABSOLUTE_DIRECTORY, 90));
+    }
 }
