@@ -386,8 +386,9 @@ TEST_F(AirplaneTest, CirclesBetweenItsTwoLanesWhilePatient)
     std::set<int> seen;
     ASSERT_TRUE(Run_Until([&] {
         seen.insert(airplane.Get_Sub_State());
-        if (airplane.Get_Sub_State() == Airplane::Flying_Left)
+        if (airplane.Get_Sub_State() == Airplane::Flying_Left) {
             EXPECT_EQ(airplane.Get_Position().y, 494.0f);
+        }
         return seen.size() == 4 && airplane.Get_Sub_State() == Airplane::Flying_Right;
     }));
     EXPECT_EQ(airplane.Get_Position().y, 420.0f);

@@ -325,8 +325,9 @@ TEST_F(RunwayTest, TakeOffsInsideTheWindowMultiplyUpToFourAndTheCountRestartsAft
         const size_t explosions = Combo_Explosions().size();
         EXPECT_EQ(Take_Off(runway), kRunwayPoints * steps[i].multiplier) << "take-off " << i;
         EXPECT_EQ(Combo_Explosions().size(), explosions + (steps[i].multiplier > 1 ? 1 : 0)) << "take-off " << i;
-        if (steps[i].multiplier > 1)
+        if (steps[i].multiplier > 1) {
             EXPECT_EQ(Combo_Explosions().back()->Get_Multiplier(), steps[i].multiplier) << "take-off " << i;
+        }
     }
     EXPECT_EQ(runway.Get_Best_Take_Off_Combo(), 5);
     EXPECT_EQ(runway.Get_Take_Off_Combo(), 2);

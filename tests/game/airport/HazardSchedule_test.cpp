@@ -37,8 +37,9 @@ void Expect_Spaced(const HazardSchedule& hazards, int kind, float spacing)
     const auto& events = hazards.Get_Events();
     for (size_t i = 0; i < events.size(); ++i)
         for (size_t j = i + 1; j < events.size(); ++j)
-            if (events[i].kind == kind && events[j].kind == kind && events[i].runway == events[j].runway)
+            if (events[i].kind == kind && events[j].kind == kind && events[i].runway == events[j].runway) {
                 EXPECT_GE(events[j].time - events[i].time, spacing);
+            }
 }
 
 } // namespace
@@ -57,8 +58,9 @@ TEST(HazardSchedule, SpreadsEachKindOverTheLevelKeepingRunwaysApartAndSortedByTi
             EXPECT_GE(events[i].time, 0.0f);
             EXPECT_LE(events[i].time, 120.0f); // never in the last half minute
             EXPECT_TRUE(events[i].runway == 0 || events[i].runway == 1);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LE(events[i - 1].time, events[i].time);
+            }
         }
         Expect_Spaced(hazards, HazardSchedule::Fog, 30.0f);
         Expect_Spaced(hazards, HazardSchedule::Ice, 40.0f);
