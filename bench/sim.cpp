@@ -1,6 +1,7 @@
 // How fast the game simulates: the bot plays the busiest level with fixed
-// steps and nothing drawn; level seconds per wall-clock second of play (the
-// time of a run that starts and stops without playing is taken off).
+// steps and nothing drawn; level seconds per wall-clock second, start-up and
+// shut-down included (the play itself is a small part of the run; the time
+// of a run that starts and stops without playing is shown beside it).
 //   ./run bench sim        last line: speedup=...
 
 #include "support/GameRun.h"
@@ -20,10 +21,8 @@ int main()
         return 1;
     }
     const GameRun idle = Run_Game("sim-idle", {"--level", level, "--fixed-step", "0.02", "--no-draw", "--frames", "1"});
-    const double playing = run.wall_seconds - idle.wall_seconds;
-    std::printf("level %s: %.1f s of play in %.2f s, of which %.2f s start-up and shut-down\n", level, played,
-                run.wall_seconds, idle.wall_seconds);
-    std::printf("with start-up and shut-down: %.1f level seconds per second\n", played / run.wall_seconds);
-    std::printf("speedup=%.1f\n", played / playing);
+    std::printf("level %s: %.1f s of play in %.2f s; a run that only starts and stops takes %.2f s\n", level,
+                played, run.wall_seconds, idle.wall_seconds);
+    std::printf("speedup=%.1f\n", played / run.wall_seconds);
     return 0;
 }
