@@ -493,6 +493,8 @@ void Airport::Go_On_After(const FinishedLevel& finished)
         if (next != ResultAcceptance::Next::Stage_Map)
             Close_Stage_Summary(user, finished.mStage);
     }
+    // The results are the player's progress: kept before anything else.
+    S_GameMain::Get_Instance()->Save_Users();
     Prepare_Level();
 }
 

@@ -42,6 +42,9 @@
 
 namespace {
 
+// The players' profiles, in the saved-data folder behind the build's sign.
+constexpr const char* kUsersFile = "users.dat";
+
 // Behind every scene until the scenes draw their own backgrounds.
 const Color kBackground(0.16f, 0.18f, 0.2f, 1.0f);
 
@@ -323,6 +326,26 @@ void S_GameMain::Load_Resources()
     if (mResources.Has_Group("FONTS"))
         mResources.Load_Group("FONTS");
     Load_Descriptor_Tables();
+    Load_Users();
+}
+
+// The players' profiles, read once; a damaged file has been replaced by its
+// backup or by none, and the player is told once.
+void S_GameMain::Load_Users()
+{
+    S_UsersManager& users = *S_UsersManager::Get_Instance();
+    users.Load(kUsersFile, mBuildInfo.Get_Sign());
+    mUsersLoaded = true;
+    const std::string problem = users.Take_Load_Problem();
+    if (!problem.empty())
+        Platform::Message_Box(problem, "Profiles");
+}
+
+bool S_GameMain::Save_Users()
+{
+    if (!mUsersLoaded)
+        return false;
+    return S_UsersManager::Get_Instance()->Save(kUsersFile, mBuildInfo.Get_Sign());
 }
 
 // The tables read their files from the resource list as they come into
@@ -463,6 +486,7 @@ void S_GameMain::Main_Loop(const LaunchOptions& options)
         running = Run_Frame(pacer.Take_Step(mGameSpeed.value, mMinFrameRate.value), options);
     }
     Log::Get().Print("Auto saving !!!\n");
+    Save_Users();
     Log::Get().Print("Exiting S_GameMain Main Loop\n");
 }
 

@@ -70,6 +70,9 @@ public:
     // Writes the configuration with the live values of the screen and the
     // console variables to "system.cfg" in the saved-data folder.
     bool Save_Config();
+    // Writes the players' profiles (once they have been read at start-up);
+    // false when they could not be written.
+    bool Save_Users();
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
@@ -104,6 +107,7 @@ private:
     void Open_Audio_Lines();
     void Load_Resources();
     void Load_Descriptor_Tables();
+    void Load_Users();
     // The script host with the services the scripts reach.
     void Create_Script_Host();
     // The console's ExecuteScript: runs "void main()" of a script file.
@@ -169,6 +173,7 @@ private:
     int64_t mFrameCount = 0;
     bool mQuitRequested = false;
     int mExitStatus = 0;
+    bool mUsersLoaded = false;
     // --frame-times: each frame's time, written at exit.
     std::unique_ptr<FrameTimes> mFrameTimes;
     // When the process started, and whether the first frame has been drawn.

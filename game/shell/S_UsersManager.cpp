@@ -1,10 +1,18 @@
 #include "game/shell/S_UsersManager.h"
 
+#include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
+#include "engine/core/TextConversion.h"
+#include "engine/core/archive/ArchiveReader.h"
+#include "engine/core/archive/ArchiveWriter.h"
+#include "engine/core/file/File.h"
+#include "engine/core/file/SafeFileWriter.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -118,6 +126,115 @@ User* S_UsersManager::Find_User(const std::u16string& name)
             return user.get();
     }
     return nullptr;
+}
+
+std::string S_UsersManager::File_Name(const std::string& file_name, const std::string& prefix)
+{
+    std::string name = prefix + "_" + file_name;
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void S_UsersManager::Serialize_Users(Archive& archive, std::vector<std::unique_ptr<User>>& users, int& current)
+{
+    int count = static_cast<int>(users.size());
+    (archive & count);
+    if (archive.Is_Loading()) {
+        // Each profile takes far more than a byte: a larger count is damage.
+        if (count < 0 || count > Max_Users)
+            throw Nimbo::Exception("Users info file corrupted: " + std::to_string(count) + " users");
+        users.clear();
+        for (int i = 0; i < count; ++i)
+            users.push_back(std::make_unique<User>());
+    }
+    for (std::unique_ptr<User>& user : users) {
+        if (!archive.Is_Loading())
+            user->Recompute_Best_Level_Score();
+        user->Serialize(archive);
+    }
+    (archive & current);
+    bool reserved[4] = {false, false, false, false};
+    for (bool& flag : reserved)
+        (archive & flag);
+}
+
+bool S_UsersManager::Read_File(const std::string& path, const std::string& prefix)
+{
+    std::unique_ptr<File> file = Open_File(path, "rb", SAVED_DATA_DIRECTORY);
+    if (!file) {
+        Log::Get().Print("Users info file not found\n");
+        return false;
+    }
+    ArchiveReader archive(*file);
+    std::string file_prefix;
+    (archive & file_prefix);
+    if (!Names_Match(Utf8_To_Utf16(file_prefix), Utf8_To_Utf16(prefix))) {
+        Log::Get().Printf("Users info file has different version, %s != %s\n", file_prefix.c_str(), prefix.c_str());
+        return false;
+    }
+    int version = 0;
+    (archive & version);
+    if (version < Oldest_Accepted_File_Version) {
+        Log::Get().Printf("Users info file not loaded because version was old: File(%d) LastAccepted(%d) Current(%d)\n",
+                          version, Oldest_Accepted_File_Version, Current_File_Version);
+        return false;
+    }
+    std::vector<std::unique_ptr<User>> users;
+    int current = -1;
+    Serialize_Users(archive, users, current);
+    // Only a file read whole replaces the profiles.
+    mUsers = std::move(users);
+    mCurrent = current >= 0 && current < Get_Users_Count() ? current : (mUsers.empty() ? -1 : 0);
+    for (std::unique_ptr<User>& user : mUsers)
+        user->Recompute_Best_Level_Score();
+    mLoadedFileVersion = version;
+    Log::Get().Printf("Users info file loaded width version: %d\n", version);
+    return true;
+}
+
+void S_UsersManager::Load(const std::string& file_name, const std::string& prefix)
+{
+    Log::Get().Print("Loading Users info\n");
+    const std::string name = File_Name(file_name, prefix);
+    try {
+        Read_File(name, prefix);
+        return;
+    } catch (const Nimbo::Exception& error) {
+        Log::Get().Printf("S_UsersManager: the profiles file %s is damaged: %s\n", name.c_str(),
+                          error.Get_Message().c_str());
+    }
+    // Kept for whoever wants to look at it; the next save writes afresh.
+    std::error_code failed;
+    const std::string path = Get_Path(name, SAVED_DATA_DIRECTORY);
+    std::filesystem::rename(path, path + ".corrupt", failed);
+    Log::Get().Printf("S_UsersManager: %s moved aside to %s.corrupt%s\n", name.c_str(), name.c_str(),
+                      failed ? " (failed)" : "");
+    try {
+        if (Read_File(name + ".bak", prefix)) {
+            mLoadProblem = "The players' file was damaged: the profiles of the save before were restored.";
+            Log::Get().Printf("S_UsersManager: the backup %s.bak was loaded\n", name.c_str());
+            return;
+        }
+    } catch (const Nimbo::Exception& error) {
+        Log::Get().Printf("S_UsersManager: the backup %s.bak is damaged too: %s\n", name.c_str(),
+                          error.Get_Message().c_str());
+    }
+    mLoadProblem = "The players' file was damaged and could not be restored: the game starts without profiles.";
+}
+
+bool S_UsersManager::Save(const std::string& file_name, const std::string& prefix)
+{
+    const bool saved = SafeFileWriter::Write(File_Name(file_name, prefix), SAVED_DATA_DIRECTORY, [&](File& file) {
+        ArchiveWriter archive(file);
+        std::string stored_prefix = prefix;
+        int version = Current_File_Version;
+        (archive & stored_prefix & version);
+        Serialize_Users(archive, mUsers, mCurrent);
+        return archive.Finish();
+    });
+    Log::Get().Print(saved ? "Saved users info file\n" : "S_UsersManager: the users info file could not be saved\n");
+    return saved;
 }
 
 void S_UsersManager::Clear_Users()

@@ -1,0 +1,163 @@
+// The players' profiles file: what is saved comes back, and a damaged file
+// never stops the game nor loses more than the last save.
+
+#include "engine/core/DirectoryID.h"
+#include "engine/core/file/File.h"
+#include "game/shell/LevelPerformance.h"
+#include "game/shell/LevelsDB.h"
+#include "game/shell/S_UsersManager.h"
+#include "game/shell/User.h"
+#include "support/GameProcess.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string kPrefix = "farhops";
+
+class UsersFileTest : public testing::Test
+{
+protected:
+    UsersFileTest()
+    {
+        LevelsDB::Get_Instance()->Load_File(FARHOPS_SOURCE_DIR "/data/levels/levels_db.xml", ABSOLUTE_DIRECTORY);
+        Remove_Files();
+    }
+    ~UsersFileTest() override
+    {
+        users.Clear_Users();
+        Remove_Files();
+    }
+
+    // A distinct file per test, in the test binary's saved-data folder.
+    std::string Name() const
+    {
+        return std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dat";
+    }
+    std::string Path(const char* suffix = "") const
+    {
+        return Get_Path(S_UsersManager::File_Name(Name(), kPrefix), SAVED_DATA_DIRECTORY) + suffix;
+    }
+    void Remove_Files() const
+    {
+        for (const char* suffix : {"", ".bak", ".corrupt", ".tmp"})
+            std::filesystem::remove(Path(suffix));
+    }
+
+    // Two players; the second is current and has played two levels.
+    void Make_Players(int score)
+    {
+        users.Clear_Users();
+        users.Create_User().Set_Name(u"Ana");
+        User& bo = users.Create_User();
+        bo.Set_Name(u"Bo");
+        bo.Set_FurtherStage(2);
+        bo.Get_Level_Performance(1, 1).mScore = score;
+        bo.Get_Level_Performance(1, 2).Set_Improvement(203);
+        bo.Get_AwardInfo(27).Push(0, 1);
+    }
+
+    S_UsersManager& users = *S_UsersManager::Get_Instance();
+};
+
+TEST_F(UsersFileTest, SavedProfilesComeBackEqual)
+{
+    Make_Players(1234);
+    ASSERT_TRUE(users.Save(Name(), kPrefix));
+    users.Clear_Users();
+    users.Load(Name(), kPrefix);
+    ASSERT_EQ(users.Get_Users_Count(), 2);
+    EXPECT_EQ(users.Current_Index(), 1);
+    User& bo = users.Get_Current_User();
+    EXPECT_EQ(bo.Get_Name(), u"Bo");
+    EXPECT_EQ(bo.Get_FurtherStage(), 2);
+    EXPECT_EQ(bo.Get_Level_Performance(1, 1).mScore, 1234);
+    EXPECT_TRUE(bo.Get_Level_Performance(1, 2).Has_Improvement(203));
+    EXPECT_TRUE(bo.Get_AwardInfo(27).Find(0, 1));
+    EXPECT_EQ(users.Get_Loaded_File_Version(), S_UsersManager::Current_File_Version);
+    EXPECT_TRUE(users.Take_Load_Problem().empty());
+}
+
+// A damaged file (truncated, garbage, a flipped byte) is moved aside and the
+// save before it comes back; without a backup the game starts with none.
+TEST_F(UsersFileTest, ADamagedFileGivesWayToItsBackup)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"a flipped byte", [](std::string& bytes) { bytes[bytes.size() - 3] ^= 0x5a; }},
+        {"garbage", [](std::string& bytes) { bytes.assign(300, '\x7f'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Remove_Files();
+        Make_Players(1000);
+        ASSERT_TRUE(users.Save(Name(), kPrefix));
+        Make_Players(2000);
+        ASSERT_TRUE(users.Save(Name(), kPrefix)); // the 1000 version is the backup now
+        std::string bytes = Read_File(Path());
+        c.damage(bytes);
+        std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
+
+        users.Clear_Users();
+        users.Load(Name(), kPrefix);
+        ASSERT_EQ(users.Get_Users_Count(), 2);
+        EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 1000);
+        EXPECT_TRUE(std::filesystem::exists(Path(".corrupt")));
+        EXPECT_NE(users.Take_Load_Problem(), "");
+        EXPECT_EQ(users.Take_Load_Problem(), "") << "told once";
+    }
+    // No backup to fall back to.
+    Remove_Files();
+    std::ofstream(Path(), std::ios::binary) << std::string(100, '\x01');
+    Make_Players(5);
+    users.Load(Name(), kPrefix);
+    EXPECT_EQ(users.Get_Users_Count(), 2) << "the profiles in memory stay as they were";
+    EXPECT_NE(users.Take_Load_Problem(), "");
+}
+
+TEST_F(UsersFileTest, AnotherGamesFileOrAMissingOneLeavesTheProfiles)
+{
+    Make_Players(7);
+    ASSERT_TRUE(users.Save(Name(), "othergame"));
+    std::filesystem::rename(Get_Path(S_UsersManager::File_Name(Name(), "othergame"), SAVED_DATA_DIRECTORY), Path());
+    const size_t start = TestHome::Read_Log().size();
+    users.Clear_Users();
+    users.Load(Name(), kPrefix);
+    EXPECT_EQ(users.Get_Users_Count(), 0);
+    EXPECT_NE(TestHome::Read_Log().find("Users info file has different version, othergame != farhops", start),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Path(".corrupt"))) << "not damaged, only foreign";
+
+    Remove_Files();
+    users.Load(Name(), kPrefix);
+    EXPECT_NE(TestHome::Read_Log().find("Users info file not found", start), std::string::npos);
+    EXPECT_TRUE(users.Take_Load_Problem().empty());
+}
+
+// The player's progress outlives the game: a level finished in one run is
+// the next level in the following run.
+TEST(UsersFileGameTest, ProgressSurvivesARestart)
+{
+    const std::string home = TestHome::Make_Folder("progress-restart");
+    // Level 1-1 lasts about 155 s: 3400 frames of 0.05 s see it accepted.
+    GameProcessResult first = Run_Game_Process({"--home", home, "--level", "1-1", "--autoplay", "--seed", "1",
+                                                "--fixed-step", "0.05", "--no-draw", "--frames", "3400"});
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    ASSERT_TRUE(std::filesystem::exists(home + "farhops_users.dat"));
+    GameProcessResult second = Run_Game_Process({"--home", home, "--fixed-step", "0.05", "--no-draw", "--frames", "5"});
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+    const std::string log = Read_File(home + "system.log");
+    EXPECT_NE(log.find("Users info file loaded width version: 6"), std::string::npos);
+    EXPECT_NE(log.find("Launching Level (1-2)"), std::string::npos) << "the first level was passed";
+}
+
+} // namespace
