@@ -56,9 +56,11 @@ User& Current_User()
     return users->Get_Current_User();
 }
 
+// An airplane that left in anger from the air never landed, although it is
+// no longer circling: the airplane's own Landed flag tells.
 bool Has_Landed(const Airplane& airplane)
 {
-    return airplane.Get_State() != Airplane::In_Air && airplane.Get_State() != Airplane::Landing;
+    return airplane.Get_Needs().Has(Need::Landed);
 }
 
 std::string Format_Number_Id(const char* format, int number)
