@@ -1,5 +1,7 @@
 #include "engine/graphics/screen/GLFunctions.h"
 
+#include <cstring>
+
 namespace {
 
 template <class Function>
@@ -23,4 +25,14 @@ void GLFunctions::Load(const std::function<void*(const char*)>& lookup)
     Find(CheckFramebufferStatus, lookup, "glCheckFramebufferStatus", "glCheckFramebufferStatusEXT");
     Find(CompressedTexImage2D, lookup, "glCompressedTexImage2D", "glCompressedTexImage2DARB");
     Find(CompressedTexSubImage2D, lookup, "glCompressedTexSubImage2D", "glCompressedTexSubImage2DARB");
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions && std::strstr(extensions, "GL_ARB_sync")) {
+        Find(FenceSync, lookup, "glFenceSync");
+        Find(ClientWaitSync, lookup, "glClientWaitSync");
+        Find(DeleteSync, lookup, "glDeleteSync");
+    } else {
+        FenceSync = nullptr;
+        ClientWaitSync = nullptr;
+        DeleteSync = nullptr;
+    }
 }

@@ -17,6 +17,11 @@ struct GLFunctions
     PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
     PFNGLCOMPRESSEDTEXIMAGE2DPROC CompressedTexImage2D = nullptr;
     PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC CompressedTexSubImage2D = nullptr;
+    // Fences (GL_ARB_sync), only when the context lists the extension: some
+    // loaders hand out an address for any name.
+    PFNGLFENCESYNCPROC FenceSync = nullptr;
+    PFNGLCLIENTWAITSYNCPROC ClientWaitSync = nullptr;
+    PFNGLDELETESYNCPROC DeleteSync = nullptr;
 
     // `lookup` answers null for an entry point the driver lacks.
     void Load(const std::function<void*(const char*)>& lookup);
@@ -27,4 +32,5 @@ struct GLFunctions
                CheckFramebufferStatus;
     }
     bool Has_Compressed_Upload() const { return CompressedTexImage2D && CompressedTexSubImage2D; }
+    bool Has_Sync() const { return FenceSync && ClientWaitSync && DeleteSync; }
 };

@@ -97,9 +97,15 @@ void Screen::Set_FullScreen(bool value)
         return;
     const Vector2i cursor = Get_FullScreen() || Is_Cursor_In_Window() ? Get_Cursor_Position()
                                                                       : Vector2i(mWidth / 2, mHeight / 2);
+    // Textures that keep their pixels on the device only hold them in
+    // memory across the switch.
+    for (Texture* texture : mTextures)
+        texture->Save_Device_Pixels();
     Destroy();
     mFullScreen.value = value;
     Setup();
+    for (Texture* texture : mTextures)
+        texture->Forget_Saved_Pixels();
     Set_Cursor_Position(cursor);
 }
 

@@ -69,6 +69,10 @@ ScreenOpenGL::ScreenOpenGL(const ScreenSettings& settings) : ScreenWindow(settin
 
 ScreenOpenGL::~ScreenOpenGL()
 {
+    // A texture outliving the screen keeps its pixels in memory.
+    if (Has_GL_Context())
+        for (Texture* texture : Get_Textures())
+            texture->Save_Device_Pixels();
     Destroy();
 }
 
@@ -132,6 +136,9 @@ void ScreenOpenGL::Destroy()
         return;
     // Whatever was batched belongs to a frame that will not be shown.
     mBatch.Clear();
+    if (mFrameFence && mGL.Has_Sync())
+        mGL.DeleteSync(mFrameFence);
+    mFrameFence = nullptr;
     for (Texture* texture : Get_Textures())
         texture->Release_Device_Texture();
     Release_Frame();
@@ -259,6 +266,14 @@ void ScreenOpenGL::Present()
     Flush();
     Show_Frame_On_Window();
     Swap_Buffers();
+    if (mGL.Has_Sync()) {
+        if (mFrameFence) {
+            // Bounded: a lost device must not hang the game.
+            mGL.ClientWaitSync(mFrameFence, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));
+            mGL.DeleteSync(mFrameFence);
+        }
+        mFrameFence = mGL.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
     mStatistics.Count_Frame();
 }
 

@@ -76,6 +76,11 @@ private:
     GLenum mClampMode = GL_CLAMP_TO_EDGE;
     bool mMipmapsSupported = false;
     bool mCompressionSupported = false;
+    // Marks the end of the last frame presented: the next Present waits
+    // for it, so that no more than one frame is queued behind the one being
+    // drawn. A software renderer would otherwise take frames as fast as the
+    // game makes them and hold the memory of every one it has not drawn.
+    GLsync mFrameFence = nullptr;
     GLuint mFrameTexture = 0;
     GLuint mFramebuffer = 0;
 

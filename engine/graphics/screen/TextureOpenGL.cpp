@@ -5,6 +5,7 @@
 #include "engine/graphics/texture/DxtEncoder.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,8 +53,12 @@ void TextureOpenGL::Create_Device_Texture()
     glGenTextures(1, &mHandle);
     screen->Bind_Texture_For_Change(mHandle);
     Set_Sampling();
+    if (!Has_Memory_Copy()) {
+        Create_Cleared_Level();
+        return;
+    }
     for (int level = 0; level <= Get_Mipmap_Levels(); ++level) {
-        const Image& image = Get_Image(level);
+        const Image& image = Get_Memory_Level(level);
         const GLsizei width = static_cast<GLsizei>(image.Get_Width());
         const GLsizei height = static_cast<GLsizei>(image.Get_Height());
         if (Is_Compressed()) {
@@ -74,6 +79,47 @@ void TextureOpenGL::Create_Device_Texture()
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         }
     }
+}
+
+void TextureOpenGL::Create_Cleared_Level() const
+{
+    // Only plain textures go without a memory copy: one level, uncompressed.
+    const GLsizei width = static_cast<GLsizei>(Get_Width());
+    const GLsizei height = static_cast<GLsizei>(Get_Height());
+    glTexImage2D(GL_TEXTURE_2D, 0, Has_Alpha() ? GL_RGBA8 : GL_RGB8, width, height, 0, Pixel_Format(Has_Alpha()),
+                 GL_UNSIGNED_BYTE, nullptr);
+    // New storage is undefined: clear it a band of rows at a time.
+    const int bytes = Has_Alpha() ? 4 : 3;
+    const int band = std::max(1, std::min(height, (256 * 1024) / (width * bytes)));
+    const std::vector<uint8_t> zeros(static_cast<size_t>(width) * bytes * band, 0);
+    for (int y = 0; y < height; y += band)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(band, height - y), Pixel_Format(Has_Alpha()),
+                        GL_UNSIGNED_BYTE, zeros.data());
+}
+
+void TextureOpenGL::Upload_Pixels(const Image& picture, const Box2i& part, int x, int y)
+{
+    ScreenOpenGL* screen = Get_Owner();
+    if (!screen || !mHandle || part.x1 >= part.x2 || part.y1 >= part.y2)
+        return;
+    screen->Bind_Texture_For_Change(mHandle);
+    Set_Row_Length(picture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.x2 - part.x1, part.y2 - part.y1, Pixel_Format(Has_Alpha()),
+                    GL_UNSIGNED_BYTE,
+                    picture.Get_Row(part.y1) + static_cast<size_t>(part.x1) * (picture.Get_Bpp() / 8));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+bool TextureOpenGL::Read_Device_Pixels(Image& level0) const
+{
+    ScreenOpenGL* screen = Get_Owner();
+    if (!screen || !mHandle)
+        return false;
+    screen->Bind_Texture_For_Change(mHandle);
+    glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(level0.Get_Pitch() / (level0.Get_Bpp() / 8)));
+    glGetTexImage(GL_TEXTURE_2D, 0, Pixel_Format(Has_Alpha()), GL_UNSIGNED_BYTE, level0.Get_Pixels());
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    return true;
 }
 
 void TextureOpenGL::Release_Device_Texture()
@@ -109,7 +155,7 @@ void TextureOpenGL::Upload_Rectangle(int level, const Box2i& rectangle)
     ScreenOpenGL* screen = Get_Owner();
     if (!screen || !mHandle)
         return;
-    const Image& image = Get_Image(level);
+    const Image& image = Get_Memory_Level(level);
     const int width = static_cast<int>(image.Get_Width());
     const int height = static_cast<int>(image.Get_Height());
     Box2i area(std::max(rectangle.x1, 0), std::max(rectangle.y1, 0), std::min(rectangle.x2, width),

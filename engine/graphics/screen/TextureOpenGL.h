@@ -26,10 +26,14 @@ public:
 
 protected:
     void Upload_Rectangle(int level, const Box2i& rectangle) override;
+    void Upload_Pixels(const Image& picture, const Box2i& part, int x, int y) override;
+    bool Read_Device_Pixels(Image& level0) const override;
 
 private:
     ScreenOpenGL* Get_Owner() const;
     void Set_Sampling() const;
+    // Level 0 of a texture without a memory copy: transparent black.
+    void Create_Cleared_Level() const;
 
     GLuint mHandle = 0;
 };

@@ -118,7 +118,12 @@ Surface& SurfaceAtlas::Add_Image(const Image& image, const Box2i& view, const Bo
 
     AtlasPage* page = nullptr;
     PackingNode& node = Find_Cell(cell_w, cell_h, page);
-    Copy_Cell(image, trimmed, page->texture->Get_Image(), node.rect.x1, node.rect.y1);
+    // The page keeps its pixels on the device: the cell goes over as a
+    // picture of its own, sent at the next Commit.
+    Image cell(static_cast<unsigned>(trimmed_w + 2 * d), static_cast<unsigned>(trimmed_h + 2 * d),
+               page->texture->Has_Alpha() ? 32u : 24u);
+    Copy_Cell(image, trimmed, cell);
+    page->texture->Write_Pixels(cell, node.rect.x1, node.rect.y1);
     page->Mark_Dirty(node.rect);
 
     const Box2i real(node.rect.x1 + d, node.rect.y1 + d, node.rect.x1 + d + trimmed_w, node.rect.y1 + d + trimmed_h);
@@ -162,30 +167,22 @@ PackingNode& SurfaceAtlas::Find_Cell(int w, int h, AtlasPage*& page)
     return *node;
 }
 
-void SurfaceAtlas::Copy_Cell(const Image& image, const Box2i& trimmed, Image& page, int x, int y) const
+void SurfaceAtlas::Copy_Cell(const Image& image, const Box2i& trimmed, Image& cell) const
 {
     const int d = mBorder;
     const int image_w = static_cast<int>(image.Get_Width());
     const int image_h = static_cast<int>(image.Get_Height());
-    const int page_w = static_cast<int>(page.Get_Width());
-    const int page_h = static_cast<int>(page.Get_Height());
     const int from_bytes = image.Get_Bytes_Per_Pixel();
-    const int to_bytes = page.Get_Bytes_Per_Pixel();
+    const int to_bytes = cell.Get_Bytes_Per_Pixel();
     // The ring takes the picture's own pixels beyond the trimmed box where
     // there are any, else repeats the nearest edge pixel.
     for (int dy = -d; dy < trimmed.y2 - trimmed.y1 + d; ++dy) {
-        const int to_y = y + d + dy;
-        if (to_y < 0 || to_y >= page_h)
-            continue;
         const int from_y = std::clamp(trimmed.y1 + dy, 0, image_h - 1);
         const std::uint8_t* from_row = image.Get_Row(from_y);
-        std::uint8_t* to_row = page.Get_Row(to_y);
+        std::uint8_t* to_row = cell.Get_Row(d + dy);
         for (int dx = -d; dx < trimmed.x2 - trimmed.x1 + d; ++dx) {
-            const int to_x = x + d + dx;
-            if (to_x < 0 || to_x >= page_w)
-                continue;
             const int from_x = std::clamp(trimmed.x1 + dx, 0, image_w - 1);
-            Copy_Pixel(from_row + from_x * from_bytes, from_bytes, to_row + to_x * to_bytes, to_bytes);
+            Copy_Pixel(from_row + from_x * from_bytes, from_bytes, to_row + (d + dx) * to_bytes, to_bytes);
         }
     }
 }

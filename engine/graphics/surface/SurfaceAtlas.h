@@ -57,8 +57,9 @@ private:
     Surface& Add_Empty(const Box2i& view, bool additive);
     Surface& Add_Tiled(const Image& image, const Box2i& view, const Box2i& source, int flags);
     PackingNode& Find_Cell(int w, int h, AtlasPage*& page);
-    // The trimmed pixels with their border ring at the cell's top-left.
-    void Copy_Cell(const Image& image, const Box2i& trimmed, Image& page, int x, int y) const;
+    // The trimmed pixels with their border ring: the whole `cell` picture,
+    // (trimmed size + 2 borders) on each side.
+    void Copy_Cell(const Image& image, const Box2i& trimmed, Image& cell) const;
     void Dump_Pages() const;
 
     Screen* mScreen;

@@ -209,3 +209,57 @@ TEST_F(ScreenTest, ATextureOutlivingItsScreenKeepsItsMemoryCopy)
     texture->Update(Box2i(0, 0, 16, 16));
     EXPECT_EQ(Pixel_At(texture->Get_Image(2), 1, 1).r, 255);
 }
+
+// A plain texture (no mipmaps, not compressed) holds its pixels on the
+// device only: written pictures wait for the Update that covers them, and
+// asking for the memory copy reads the device back, queued pictures on top.
+TEST_F(ScreenTest, APlainTextureKeepsItsPixelsOnTheDeviceUntilItsCopyIsAskedFor)
+{
+    std::unique_ptr<Texture> texture = mScreen->Create_Texture(32, 32, 0, false, false, true, 0);
+    EXPECT_FALSE(texture->Has_Memory_Copy());
+    Image quadrants(16, 16, 32);
+    Paint_Quadrants(quadrants);
+    texture->Write_Pixels(quadrants, 0, 0);
+    Draw_Texels(*mScreen, *texture, 100, 100, 16, 16);
+    EXPECT_TRUE(Region_Is(Frame(), {100, 100, 116, 116}, Rgb::Of(kBackground)));
+
+    texture->Update(Box2i(0, 0, 32, 32));
+    mScreen->Clear(kBackground);
+    Draw_Texels(*mScreen, *texture, 100, 100, 16, 16);
+    Expect_Quadrants(Frame(), 100, 100);
+    EXPECT_FALSE(texture->Has_Memory_Copy());
+
+    // Reaching past the edge: only the part inside is kept. Not yet sent
+    // when the copy is asked for, yet in it.
+    Image blue(16, 16, 32);
+    blue.Clear(kBlue);
+    texture->Write_Pixels(blue, 24, 24);
+    const Image& copy = texture->Get_Image();
+    EXPECT_TRUE(texture->Has_Memory_Copy());
+    EXPECT_TRUE(Pixel_Is(copy, 0, 0, Rgb::Of(kRed), 0));
+    EXPECT_TRUE(Pixel_Is(copy, 15, 15, Rgb::Of(kWhite), 0));
+    EXPECT_TRUE(Pixel_Is(copy, 31, 31, Rgb::Of(kBlue), 0));
+    EXPECT_EQ(copy.Get_Pixel(20, 20).a, 0.0f);
+    EXPECT_THROW(texture->Write_Pixels(Image(4, 4, 24), 0, 0), Nimbo::Exception);
+}
+
+// Without a memory copy a texture still survives a device recreation and
+// its screen going away; the switch leaves it without a copy again.
+TEST_F(ScreenTest, APlainTextureSurvivesTheSwitchToFullScreenAndItsScreen)
+{
+    std::unique_ptr<Texture> texture = mScreen->Create_Texture(16, 16, 0, false, false, true, 0);
+    Image quadrants(16, 16, 32);
+    Paint_Quadrants(quadrants);
+    texture->Write_Pixels(quadrants, 0, 0);
+    texture->Update(Box2i(0, 0, 16, 16));
+
+    mScreen->Set_FullScreen(true);
+    EXPECT_FALSE(texture->Has_Memory_Copy());
+    mScreen->Clear(kBackground);
+    Draw_Texels(*mScreen, *texture, 100, 100, 16, 16);
+    Expect_Quadrants(Frame(), 100, 100);
+
+    mScreen.reset();
+    EXPECT_EQ(texture->Get_Screen(), nullptr);
+    EXPECT_TRUE(Pixel_Is(texture->Get_Image(), 12, 12, Rgb::Of(kWhite), 0));
+}

@@ -323,3 +323,45 @@ TEST_F(SurfaceAtlasTest, DumpSwitchSavesNumberedPagesToTheLogsFolder)
 }
 
 } // namespace
+
+namespace {
+
+// Pages keep their pixels on the device; a surface's overlay reads its page
+// back once, and what is drawn into the overlay reaches the screen through
+// the surface's Update.
+TEST_F(SurfaceAtlasTest, PagesHoldNoMemoryCopyUntilAnOverlayIsTaken)
+{
+    Surface& red = mAtlas->Add_Image(Picture_With_Box(10, 10, {0, 0, 10, 10}, kRed), {0, 0, 10, 10},
+                                     {0, 0, 10, 10}, 0);
+    Surface& blue = mAtlas->Add_Image(Picture_With_Box(10, 10, {0, 0, 10, 10}, kBlue), {0, 0, 10, 10},
+                                      {0, 0, 10, 10}, 0);
+    mAtlas->Commit();
+    Texture& page = *mAtlas->Get_Page(0).texture;
+    EXPECT_FALSE(page.Has_Memory_Copy());
+    red.Draw(20.0f, 20.0f, false, false, 1.0f);
+    blue.Draw(40.0f, 20.0f, false, false, 1.0f);
+    Image frame = Frame();
+    EXPECT_TRUE(Pixel_Is(frame, 25, 25, Rgb::Of(kRed)));
+    EXPECT_TRUE(Pixel_Is(frame, 45, 25, Rgb::Of(kBlue)));
+
+    Overlay overlay = red.Create_Overlay(Box2i(0, 0, 5, 10));
+    EXPECT_TRUE(page.Has_Memory_Copy());
+    EXPECT_TRUE(Pixel_Is(Image(overlay), 2, 2, Rgb::Of(kRed), 0));
+    overlay.Clear(kGreen);
+    red.Update(Box2i(0, 0, 5, 10));
+    // A later picture goes into the kept copy and is sent by the Commit.
+    Surface& white = mAtlas->Add_Image(Picture_With_Box(10, 10, {0, 0, 10, 10}, kWhite), {0, 0, 10, 10},
+                                       {0, 0, 10, 10}, 0);
+    mAtlas->Commit();
+    mScreen->Clear(kBackground);
+    red.Draw(20.0f, 20.0f, false, false, 1.0f);
+    blue.Draw(40.0f, 20.0f, false, false, 1.0f);
+    white.Draw(60.0f, 20.0f, false, false, 1.0f);
+    frame = Frame();
+    EXPECT_TRUE(Pixel_Is(frame, 22, 25, Rgb::Of(kGreen)));
+    EXPECT_TRUE(Pixel_Is(frame, 27, 25, Rgb::Of(kRed)));
+    EXPECT_TRUE(Pixel_Is(frame, 45, 25, Rgb::Of(kBlue)));
+    EXPECT_TRUE(Pixel_Is(frame, 65, 25, Rgb::Of(kWhite)));
+}
+
+} // namespace
