@@ -27,6 +27,13 @@ StreamOggReader::StreamOggReader(StreamSample& sample) : SampleReader(sample)
     mFrameSize = static_cast<size_t>(Audio::Format::Frame_Size(format));
 }
 
+StreamOggReader::StreamOggReader(Sample& sample, std::unique_ptr<File> file) : SampleReader(sample)
+{
+    if (!mStream.Open(std::move(file)))
+        throw Nimbo::Exception("StreamOggReader -> ov_open_callbacks() failed in file -> " + sample.Get_Path());
+    mFrameSize = static_cast<size_t>(Audio::Format::Frame_Size(sample.Get_Format()));
+}
+
 SampleReader::Chunk StreamOggReader::Read(size_t bytes)
 {
     if (mEnd)

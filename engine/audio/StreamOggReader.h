@@ -4,6 +4,9 @@
 #include "engine/audio/Sample.h"
 
 #include <cstdint>
+#include <memory>
+
+class File;
 
 class StreamSample;
 
@@ -16,6 +19,10 @@ public:
 
     // Opens the sample's file; throws as StreamSample::Create_Reader says.
     explicit StreamOggReader(StreamSample& sample);
+    // Decodes `file` (the Ogg Vorbis bytes of a sample held compressed,
+    // whose format is known); throws "StreamOggReader -> ov_open_callbacks()
+    // failed in file -> PATH".
+    StreamOggReader(Sample& sample, std::unique_ptr<File> file);
 
     // Throws Nimbo::Exception "StreamOggReader -> file error -> PATH" when
     // the stream cannot be decoded.

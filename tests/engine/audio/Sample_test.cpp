@@ -126,6 +126,51 @@ TEST_F(SampleFiles, HeldAndStreamedPlayTheSame)
     EXPECT_EQ(b.Sounding(frames), 0u);
 }
 
+// A short effect stays decoded; a longer one keeps its Ogg bytes and each
+// playback decodes them, so two overlapping plays sound exactly like the
+// same file streamed twice.
+TEST_F(SampleFiles, LongEffectsStayCompressedAndPlayLikeTheirStream)
+{
+    const struct
+    {
+        const char* file;
+        bool compressed;
+    } cases[] = {{"sounds/click.ogg", false}, {"sounds/washing.ogg", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Mixer held_mixer(Mixer::DEVICE_NONE);
+        Sample& held = held_mixer.Create_Sample(Built_Data(c.file), false, ABSOLUTE_DIRECTORY);
+        const MemorySample& memory = static_cast<MemorySample&>(held);
+        EXPECT_EQ(memory.Is_Compressed(), c.compressed);
+        EXPECT_EQ(memory.Get_Data() == nullptr, c.compressed);
+        EXPECT_EQ(memory.Get_Size() > MemorySample::kMaxDecodedBytes, c.compressed);
+        const size_t frames = memory.Get_Size() / Audio::Format::Frame_Size(held.Get_Format());
+
+        Mixer stream_mixer(Mixer::DEVICE_NONE);
+        Sample& streamed = stream_mixer.Create_Sample(Built_Data(c.file), true, ABSOLUTE_DIRECTORY);
+        // The second play starts two blocks after the first, on its own reader.
+        const int blocks = int(frames / kBlock) + 4;
+        Rendered a, b;
+        for (int block = 0; block < blocks; ++block) {
+            if (block == 0 || block == 2) {
+                held_mixer.Get_Master_Line().Play(held, 0.5f, 1, 0);
+                stream_mixer.Get_Master_Line().Play(streamed, 0.5f, 1, 0);
+            }
+            const Rendered held_block = Render(held_mixer, 1);
+            const Rendered stream_block = Render(stream_mixer, 1);
+            a.samples.insert(a.samples.end(), held_block.samples.begin(), held_block.samples.end());
+            b.samples.insert(b.samples.end(), stream_block.samples.begin(), stream_block.samples.end());
+        }
+        EXPECT_GT(a.Sounding(), frames / 2);
+        // A decoded sound also plays its very last frame, which a stream
+        // keeps back: compare up to there.
+        const size_t compared = c.compressed ? a.Frames() : frames - 1;
+        for (size_t i = 0; i < compared; ++i)
+            ASSERT_EQ(a.Left(i), b.Left(i)) << "frame " << i;
+        EXPECT_EQ(a.Sounding(frames + 2 * kBlock + 2), 0u);
+    }
+}
+
 // Music streams from the pack entry in place, keeps playing across many
 // refills and loops.
 TEST_F(SampleFiles, MusicStreamsFromThePackAndLoops)
