@@ -1,13 +1,19 @@
 // Frame rate of a level while the bot plays it: every frame updated, drawn
 // and waited for (glFinish), no frame-rate cap and no vertical sync (a
-// fixed-step run), offscreen OpenGL.
-//   ./run bench level      last line: fps_median=... fps_p5=...
+// fixed-step run), offscreen OpenGL. Two runs: the busiest real level, and a
+// stress field (bench/fixtures/stress: four runways, five gates, sixteen
+// airplanes arriving in the first 24 s, both improvement buttons) laid as
+// loose files over the built data.
+//   ./run bench level      stress figures on the line before the last;
+//                          last line: fps_median=... fps_p5=... (level 1-8)
 
 #include "support/GameRun.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -41,13 +47,41 @@ bool Measure(const char* name, std::vector<std::string> arguments, Rates& rates)
     return true;
 }
 
+// A data folder of the built pack with the stress fixture's files over it;
+// empty when the pack is missing.
+std::string Make_Stress_Data()
+{
+    namespace fs = std::filesystem;
+    const fs::path pack = fs::path(FARHOPS_DATA_DIR) / "pack.bin";
+    if (!fs::exists(pack))
+        return {};
+    const fs::path data = fs::temp_directory_path() / "farhops-bench-stress-data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::error_code linked;
+    fs::create_symlink(pack, data / "pack.bin", linked);
+    if (linked)
+        fs::copy_file(pack, data / "pack.bin");
+    fs::copy(FARHOPS_SOURCE_DIR "/bench/fixtures/stress", data, fs::copy_options::recursive);
+    return data.string() + "/";
+}
+
 } // namespace
 
 int main()
 {
+    Rates stress;
+    const std::string stress_data = Make_Stress_Data();
+    if (stress_data.empty()) {
+        std::printf("the game data is not built (no %spack.bin)\n", FARHOPS_DATA_DIR);
+        return 1;
+    }
+    if (!Measure("stress field", {"--data", stress_data, "--level", "1-1"}, stress))
+        return 1;
     Rates busiest;
     if (!Measure("busiest level 1-8", {"--level", "1-8"}, busiest))
         return 1;
+    std::printf("stress_fps_median=%.1f stress_fps_p5=%.1f\n", stress.median, stress.p5);
     std::printf("fps_median=%.1f fps_p5=%.1f\n", busiest.median, busiest.p5);
     return 0;
 }

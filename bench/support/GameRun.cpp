@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@ GameRun Run_Game(const std::string& name, const std::vector<std::string>& argume
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    // The child must not inherit (and flush again) what is buffered here.
+    std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
