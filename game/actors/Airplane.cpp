@@ -1,6 +1,7 @@
 #include "game/actors/Airplane.h"
 
 #include "engine/core/TextConversion.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/math/Random.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -1323,8 +1325,12 @@ void Airplane::Serialize(Archive& archive)
     archive.Serialize_Count(orders);
     if (archive.Is_Loading())
         mOrders.assign(static_cast<size_t>(orders), Order());
-    for (Order& order : mOrders)
+    for (Order& order : mOrders) {
         (archive & order.ticket & order.place);
+        // Tickets are drawn from a place's counter, which starts at 1.
+        if (archive.Is_Loading())
+            ArchiveChecks::Check_Range(order.ticket, 1, std::numeric_limits<int>::max(), "Airplane", "order ticket");
+    }
     (archive & mCurrentOrderPlace & mStandingPlace & mStopSpot);
     (archive & mWaypoint & mNextWaypoint & mDestination & mRemainingDistance);
 
@@ -1347,11 +1353,56 @@ void Airplane::Serialize(Archive& archive)
      mGearDown & mTyreSmoke & mRingTimer);
 
     if (archive.Is_Loading()) {
+        Check_Loaded();
         std::erase_if(mOrders, [](const Order& order) { return order.place == nullptr; });
         if (mOrders.size() > Max_Orders)
             mOrders.resize(Max_Orders);
         mSmokeTail = nullptr;
         mRenderer.reset();
         Load_Resources();
+    }
+}
+
+// What a damaged session could hold that the airplane would later use as a
+// table row, a palette index, a state to switch on or a position to move.
+void Airplane::Check_Loaded() const
+{
+    using namespace ArchiveChecks;
+    const char* const me = "Airplane";
+    Check_Range(mType, 0, S_AirplaneDescriptorTable::Get_Instance()->Get_Count(), me, "type");
+    Check_Range(mColour, PLANE_COLOR_NULL, PLANE_COLOR_BLACK, me, "colour");
+    Check_Range(mPreviousColour, PLANE_COLOR_NULL, PLANE_COLOR_BLACK, me, "previous colour");
+    Check_Range(mPassenger, PASSENGERS_NORMAL, PASSENGERS_COUNT - 1, me, "passenger");
+    Check_Range(mState, In_Air, Landing, me, "state");
+    // Circling knows four phases, landing four of five numbers; the other
+    // states keep whatever the last of those left.
+    Check_Range(mSubState, Flying_Right, mState == In_Air ? Turning_At_Right : Roll, me, "sub-state");
+    if (mState == Landing && mSubState == Flying_Left)
+        Refuse(me, "sub-state", std::to_string(mSubState), "not a phase of the landing");
+    Check_Range(mPerspective, 0, 2, me, "perspective");
+    Check_Range(mMood, 0, 3, me, "mood");
+    Check_Range(mThought, 0, Thought_Icon_Count - 1, me, "thought");
+    Check_Range(mShownThought, 0, Thought_Icon_Count - 1, me, "shown thought");
+    Check_Range(mDisplayedThought, -1, Thought_Icon_Count - 1, me, "displayed thought");
+    Check_Finite_Points(me, {{"position", mPosition},
+                             {"velocity", mVelocity},
+                             {"acceleration", mAcceleration},
+                             {"bubble centre", mBubbleCentre}});
+    Check_Finite(me, {{"depth", Get_Z()},
+                      {"colour blend", mColourBlend},
+                      {"phase timer", mPhaseTimer},
+                      {"altitude", mAltitude},
+                      {"vertical speed", mVerticalSpeed},
+                      {"vertical acceleration", mVerticalAcceleration},
+                      {"pitch", mPitch},
+                      {"energy", mEnergy},
+                      {"remaining distance", mRemainingDistance},
+                      {"thought timer", mThoughtTimer},
+                      {"stop spot factor", mStopSpotFactor},
+                      {"propeller phase", mPropellerPhase},
+                      {"wheel phase", mWheelPhase}});
+    for (const FloatingText& text : mTexts) {
+        Check_Finite_Points(me, {{"text position", text.start}});
+        Check_Finite(me, {{"text age", text.age}});
     }
 }

@@ -70,6 +70,9 @@ public:
         Wants_Runway_To_Leave = 7,
     };
 
+    // The bubble's icons "INDICATORS.ICONS.0".."8" a thought picks.
+    static constexpr int Thought_Icon_Count = 9;
+
     // Patience at arrival; it falls while the airplane waits.
     static constexpr float Initial_Energy = 1.3f;
     // Patience never rises above this by refills.
@@ -196,6 +199,8 @@ private:
 
     void Enter_Field();
     void Load_Resources();
+    // Refuses values read from a session that the airplane cannot use.
+    void Check_Loaded() const;
 
     // Orders
     bool Ticket_Allows(const Place& place, int ticket) const;

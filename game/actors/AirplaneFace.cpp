@@ -1,6 +1,7 @@
 #include "game/actors/AirplaneFace.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/math/Random.h"
 #include "game/actors/S_AirplaneTuning.h"
@@ -26,6 +27,10 @@ const std::array<std::vector<int>, AirplaneFace::Animation_Count> Animations = {
 // How the eyes wander: a new spot every one to three seconds, reached
 // quickly.
 constexpr float Pupil_Speed = 4.0f;
+
+// The longest animation lasts about a second; a saved time far beyond
+// that is damage.
+constexpr float Max_Animation_Time = 3600.0f;
 
 } // namespace
 
@@ -127,6 +132,18 @@ void AirplaneFace::Serialize(Archive& archive)
     int32_t mouth = mMouthFrame, animation = mAnimation;
     (archive & mBlinkTimer & mouth & animation & mAnimationTime & mEyebrowAngle & mPupils & mPupilTarget &
      mPupilTimer & mShine);
-    mMouthFrame = std::clamp(mouth, 0, Mouth_Frames - 1);
-    mAnimation = std::clamp(animation, static_cast<int32_t>(No_Animation), static_cast<int32_t>(Animation_Count - 1));
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Range(mouth, 0, Mouth_Frames - 1, "AirplaneFace", "mouth frame");
+        Check_Range(animation, No_Animation, Animation_Count - 1, "AirplaneFace", "animation");
+        // The time picks the animation's frame: it must count up from 0.
+        Check_Range(mAnimationTime, 0.0f, Max_Animation_Time, "AirplaneFace", "animation time");
+        Check_Finite_Points("AirplaneFace", {{"pupils", mPupils}, {"pupil target", mPupilTarget}});
+        Check_Finite("AirplaneFace", {{"blink timer", mBlinkTimer},
+                                      {"eyebrow angle", mEyebrowAngle},
+                                      {"pupil timer", mPupilTimer},
+                                      {"shine", mShine}});
+    }
+    mMouthFrame = mouth;
+    mAnimation = animation;
 }

@@ -1,6 +1,7 @@
 #include "game/actors/Gate.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/language/TextFormat.h"
 #include "engine/core/math/Transform.h"
@@ -129,7 +130,22 @@ void Gate::Serialize(Archive& archive)
     mState = state;
     mType = type;
     mGateNumber = number;
+    Check_Loaded();
     Load_Resources();
+}
+
+// The colours pick palette entries, the multiplier a sound and the type a
+// descriptor record: a damaged session must not reach them.
+void Gate::Check_Loaded() const
+{
+    using namespace ArchiveChecks;
+    Check_Range(mPreviousColour, PLANE_COLOR_NULL, PLANE_COLOR_BLACK, "Gate", "previous colour");
+    Check_Range(mStreakColour, PLANE_COLOR_NULL, PLANE_COLOR_BLACK, "Gate", "streak colour");
+    Check_Range(mMultiplier, 1, Max_Multiplier, "Gate", "multiplier");
+    Check_Range(mState, Free_State, Unloading_Finished, "Gate", "state");
+    Check_Range(mType, 1, S_GateDescriptorTable::Get_Instance()->Get_Count(), "Gate", "type");
+    Check_Range(mGateNumber, 0, Max_Gates - 1, "Gate", "letter");
+    Check_Finite("Gate", {{"speed", mSpeed}, {"blink timer", mBlinkTimer}, {"progress", mProgress}});
 }
 
 const GateDescriptor& Gate::Record() const

@@ -28,6 +28,8 @@ public:
     };
 
     static constexpr int Max_Multiplier = 4;
+    // Gates are lettered A to E.
+    static constexpr int Max_Gates = 5;
     // Seconds the coloured part blinks after the streak colour changed.
     static constexpr float Blink_Time = 1.0f;
     // Patience an airplane regains when the gate starts serving it.
@@ -70,6 +72,8 @@ public:
 
 private:
     const GateDescriptor& Record() const;
+    // Refuses values read from a session that the gate cannot use.
+    void Check_Loaded() const;
     void Update_Streak(const Airplane& airplane);
     void Celebrate_Combo(Airplane& airplane) const;
     void Work(float seconds, int finished_state);

@@ -1,6 +1,7 @@
 #include "game/actors/Place.h"
 
 #include "engine/core/Exception.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/screen/Screen.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,6 +49,15 @@ void Place::Serialize(Archive& archive)
     for (Box2i& zone : mClickZones)
         (archive & zone);
     (archive & mCurrentAirplane & mPosition & mOrderCounter);
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        // The icon names a picture; tickets count up from the counter.
+        Check_Range(mThoughtIconNumber, 0, Thought_Icon_Count - 1, Get_Class_Name(), "thought icon");
+        Check_Range(mOrderCounter, 0, std::numeric_limits<int>::max(), Get_Class_Name(), "order counter");
+        Check_Finite_Points(Get_Class_Name(), {{"position", mPosition}});
+        Check_Finite(Get_Class_Name(),
+                     {{"depth", Get_Z()}, {"glow", mGlow}, {"hover", mHoverAmount}, {"orientation", mOrientation}});
+    }
 }
 
 bool Place::Update(float seconds)

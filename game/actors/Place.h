@@ -40,6 +40,10 @@ public:
         Luggage_Place = 7,
     };
 
+    // The place icons "INDICATORS.THOUGHT_ICONS.0".."15": runways 1 to 5,
+    // gates A to E, then the service places.
+    static constexpr int Thought_Icon_Count = 16;
+
     // Base fields, then each place's own.
     void Serialize(Archive& archive) override;
     // The glow through `transform`, then the click zones.
@@ -115,7 +119,8 @@ private:
 
     int mThoughtIconNumber = 0;
     float mGlow = 0.0f;
-    Color mGlowColor;
+    // Saved with the place even before its first glow: never left unset.
+    Color mGlowColor{1.0f, 1.0f, 1.0f, 1.0f};
     Surface* mRemark = nullptr;
     Surface* mThoughtIcon = nullptr;
     bool mHovered = false;

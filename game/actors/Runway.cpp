@@ -1,6 +1,7 @@
 #include "game/actors/Runway.h"
 
 #include "engine/core/Exception.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/language/TextFormat.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -120,8 +122,30 @@ void Runway::Serialize(Archive& archive)
     (archive & mBestLandingCombo & mBestTakeOffCombo & mApproachArrowsOn & mApproachArrowsOpacity & mArrowsPhase);
     (archive & mOperationDirection & mComboTime & mLandingCombo & mTakeOffCombo & mDirection & mType & mNumber);
     (archive & mIdleTime & mIce & mFog & mSand);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        Check_Loaded();
         Load_Resources();
+    }
+}
+
+// The type picks a descriptor record, the number the runway's pictures, the
+// combo counts its labels and sounds, and the combo time sizes the row of
+// arrows drawn each frame.
+void Runway::Check_Loaded() const
+{
+    using namespace ArchiveChecks;
+    Check_Range(mState, Free_State, Reserved_For_Landing, "Runway", "state");
+    Check_Range(mType, 1, S_RunwayDescriptorTable::Get_Instance()->Get_Count(), "Runway", "type");
+    Check_Range(mNumber, 1, Max_Number, "Runway", "number");
+    // A combo that ran out counts 0 until the next operation makes it 1.
+    Check_Range(mLandingCombo, 0, std::numeric_limits<int>::max(), "Runway", "landing combo");
+    Check_Range(mTakeOffCombo, 0, std::numeric_limits<int>::max(), "Runway", "take-off combo");
+    Check_Range(mComboTime, 0.0f, Max_Combo_Time, "Runway", "combo time");
+    Check_Range(mTakeOffComboTimer, 0.0f, 1.0f, "Runway", "take-off combo timer");
+    Check_Range(mLandingComboTimer, 0.0f, 1.0f, "Runway", "landing combo timer");
+    Check_Finite("Runway", {{"arrows opacity", mApproachArrowsOpacity},
+                            {"arrows phase", mArrowsPhase},
+                            {"idle time", mIdleTime}});
 }
 
 // ---- Place operations -------------------------------------------------------

@@ -24,6 +24,11 @@ public:
         Reserved_For_Landing = 4,
     };
 
+    // Runways are numbered 1 to 5.
+    static constexpr int Max_Number = 5;
+    // A combo window longer than this (seconds) can only come from damage.
+    static constexpr float Max_Combo_Time = 600.0f;
+
     // The biggest combo multiplier paid.
     static constexpr int Max_Multiplier = 4;
     // A combo of this many or more that runs out earns its award.
@@ -95,6 +100,8 @@ private:
     // The burst, the bonus text and the sound of a paid multiplier.
     void Celebrate(Airplane& airplane, int multiplier) const;
 
+    // Refuses values read from a session that the runway cannot use.
+    void Check_Loaded() const;
     void Update_Combos(float seconds);
     void Update_Service();
     void Draw_Usage_Arrows() const;

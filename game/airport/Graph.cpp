@@ -1,12 +1,14 @@
 #include "game/airport/Graph.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveErrors.h"
 #include "engine/core/math/Color.h"
 #include "engine/graphics/screen/Screen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -314,6 +316,7 @@ void Graph::Transfer(Archive& archive)
         for (int32_t i = 0; i < edge_count; ++i) {
             Edge edge{nullptr, nullptr, 0.0f};
             (archive & edge.a & edge.b & edge.length);
+            ArchiveChecks::Check_Range(edge.length, 0.0f, std::numeric_limits<float>::max(), "Graph", "edge length");
             mEdges.push_back(edge);
         }
     }

@@ -1,5 +1,6 @@
 #include "game/airport/Graph_Node.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 
@@ -22,6 +23,9 @@ void Graph_Node::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mPosition & mOccupied & mPlaceNode);
+    // Airplanes drive to it and the search measures the way by it.
+    if (archive.Is_Loading())
+        ArchiveChecks::Check_Finite_Points("Graph_Node", {{"position", mPosition}});
     int32_t count = static_cast<int32_t>(mNeighbours.size());
     archive.Serialize_Count(count);
     if (archive.Is_Storing()) {

@@ -3,11 +3,13 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/math/Random.h"
 #include "game/actors/Runway.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -104,7 +106,13 @@ void HazardSchedule::Serialize(Archive& archive)
         mEvents.assign(static_cast<size_t>(count), Event{});
     for (Event& event : mEvents) {
         (archive & event.runway & event.time & event.kind);
-        if (archive.Is_Loading() && (event.kind < Fog || event.kind > Sand))
-            throw Nimbo::Exception("Hazard of an unknown kind in the saved level: " + std::to_string(event.kind));
+        if (archive.Is_Loading()) {
+            // Whether the runway exists is the airport's to say: it knows
+            // its runways, the schedule does not.
+            using namespace ArchiveChecks;
+            Check_Range(event.runway, 0, std::numeric_limits<int>::max(), "HazardSchedule", "runway");
+            Check_Range(event.kind, Fog, Sand, "HazardSchedule", "kind");
+            Check_Finite("HazardSchedule", {{"time", event.time}});
+        }
     }
 }

@@ -2,10 +2,11 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/archive/Archive.h"
-#include "engine/core/archive/ArchiveErrors.h"
+#include "engine/core/archive/ArchiveChecks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 void PlaneSchedule::Add(int type, int color, float time, bool from_right, bool female, int needs, int passengers)
@@ -79,10 +80,20 @@ void PlaneSchedule::Serialize_List(Archive& archive)
             mList.emplace_back();
         PlaneToPlace& plane = mList[static_cast<size_t>(i)];
         plane.Serialize(archive);
-        if (archive.Is_Loading() && (plane.mColor < 0 || plane.mColor >= PLANE_COLOR_COUNT))
-            ArchiveErrors::Fail(ArchiveErrors::Size_Mismatch, "PlaneSchedule::Serialize_List -> Colour %d out of range",
-                                plane.mColor);
+        if (archive.Is_Loading())
+            Check_Loaded(plane);
     }
+}
+
+// The ranges Add holds a scheduled arrival to: the colour and the passenger
+// become the airplane's palette index and passenger picture.
+void PlaneSchedule::Check_Loaded(const PlaneToPlace& plane)
+{
+    using namespace ArchiveChecks;
+    Check_Range(plane.mType, 0, std::numeric_limits<int>::max(), "PlaneToPlace", "type");
+    Check_Range(plane.mColor, PLANE_COLOR_NULL, PLANE_COLOR_BLACK, "PlaneToPlace", "colour");
+    Check_Range(plane.mPassengers, PASSENGERS_NORMAL, PASSENGERS_COUNT - 1, "PlaneToPlace", "passengers");
+    Check_Finite("PlaneToPlace", {{"time", plane.mTime}});
 }
 
 void PlaneSchedule::Serialize_Paint_Colors(Archive& archive)
@@ -94,8 +105,11 @@ void PlaneSchedule::Serialize_Paint_Colors(Archive& archive)
     for (int32_t i = 0; i < count; ++i) {
         int32_t color = archive.Is_Loading() ? 0 : mPaintColors[static_cast<size_t>(i)];
         (archive & color);
-        if (archive.Is_Loading())
+        if (archive.Is_Loading()) {
+            // The paint spot offers these; black and the null colour never.
+            ArchiveChecks::Check_Range(color, PLANE_COLOR_BLUE, PLANE_COLOR_VIOLET, "PlaneSchedule", "paint colour");
             mPaintColors.push_back(color);
+        }
     }
 }
 

@@ -46,6 +46,8 @@ public:
 
 private:
     void Rebuild_Paint_Colors();
+    // Refuses an entry read from a session that Add would have refused.
+    static void Check_Loaded(const PlaneToPlace& plane);
 
     std::vector<PlaneToPlace> mList;
     float mTotalTime = 0.0f;

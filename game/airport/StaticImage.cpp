@@ -1,6 +1,7 @@
 #include "game/airport/StaticImage.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -25,8 +26,10 @@ void StaticImage::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mSurfaceId & mPosition);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        ArchiveChecks::Check_Finite_Points("StaticImage", {{"position", mPosition}});
         Load_Resources();
+    }
 }
 
 bool StaticImage::Update(float)

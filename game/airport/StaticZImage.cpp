@@ -1,6 +1,7 @@
 #include "game/airport/StaticZImage.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -26,8 +27,11 @@ void StaticZImage::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mSurfaceId & mPosition);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        ArchiveChecks::Check_Finite_Points("StaticZImage", {{"position", mPosition}});
+        ArchiveChecks::Check_Finite("StaticZImage", {{"depth", Get_Z()}});
         Load_Resources();
+    }
 }
 
 bool StaticZImage::Update(float)

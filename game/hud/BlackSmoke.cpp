@@ -1,5 +1,6 @@
 #include "game/hud/BlackSmoke.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
@@ -34,8 +35,12 @@ void BlackSmoke::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mPosition & mVelocity & mScale & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite_Points("BlackSmoke", {{"position", mPosition}, {"velocity", mVelocity}});
+        Check_Finite("BlackSmoke", {{"depth", Get_Z()}, {"scale", mScale}, {"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool BlackSmoke::Update(float seconds)

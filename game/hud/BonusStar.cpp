@@ -1,5 +1,6 @@
 #include "game/hud/BonusStar.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
@@ -39,8 +40,12 @@ void BonusStar::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mPosition & mVelocity & mAngle & mSpin & mColour & mLifetime & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite_Points("BonusStar", {{"position", mPosition}, {"velocity", mVelocity}});
+        Check_Finite("BonusStar", {{"angle", mAngle}, {"spin", mSpin}, {"lifetime", mLifetime}, {"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool BonusStar::Update(float seconds)

@@ -1,6 +1,7 @@
 #include "game/hud/ClickMarker.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -38,8 +39,13 @@ void ClickMarker::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mKind & mPosition & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Range(mKind, Accepted, Forbidden, "ClickMarker", "kind");
+        Check_Finite_Points("ClickMarker", {{"position", mPosition}});
+        Check_Finite("ClickMarker", {{"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool ClickMarker::Update(float seconds)

@@ -1,5 +1,6 @@
 #include "game/hud/ComboExplosion.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -62,8 +63,14 @@ void ComboExplosion::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mPosition & mMultiplier & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        // Places pay combos of x2 to x4; the multiplier names the burst's sound.
+        Check_Range(mMultiplier, 1, 4, "ComboExplosion", "multiplier");
+        Check_Finite_Points("ComboExplosion", {{"position", mPosition}});
+        Check_Finite("ComboExplosion", {{"depth", Get_Z()}, {"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool ComboExplosion::Update(float seconds)

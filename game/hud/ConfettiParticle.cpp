@@ -1,6 +1,7 @@
 #include "game/hud/ConfettiParticle.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
@@ -47,8 +48,16 @@ void ConfettiParticle::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mPosition & mVelocity & mSwayPhase & mFlipPhase & mAngle & mColour & mLifetime & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite_Points("ConfettiParticle", {{"position", mPosition}, {"velocity", mVelocity}});
+        Check_Finite("ConfettiParticle", {{"sway phase", mSwayPhase},
+                                          {"flip phase", mFlipPhase},
+                                          {"angle", mAngle},
+                                          {"lifetime", mLifetime},
+                                          {"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool ConfettiParticle::Update(float seconds)

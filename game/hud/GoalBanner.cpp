@@ -1,6 +1,7 @@
 #include "game/hud/GoalBanner.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -75,8 +76,13 @@ void GoalBanner::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mBar & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        // The bar names the banner's picture, one for each of the five.
+        Check_Range(mBar, 1, 5, "GoalBanner", "bar");
+        Check_Finite("GoalBanner", {{"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool GoalBanner::Update(float seconds)

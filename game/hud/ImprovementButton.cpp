@@ -1,6 +1,7 @@
 #include "game/hud/ImprovementButton.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -101,8 +102,13 @@ void ImprovementButton::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mPosition & mChargeTimer & mReadyFader & mHover & mHoverFader);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite_Points("ImprovementButton", {{"position", mPosition}});
+        Check_Finite("ImprovementButton",
+                     {{"charge timer", mChargeTimer}, {"ready fader", mReadyFader}, {"hover fader", mHoverFader}});
         Load_Resources();
+    }
 }
 
 float ImprovementButton::Get_Recharge_Time() const

@@ -1,5 +1,6 @@
 #include "game/hud/LightFan.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -29,8 +30,12 @@ void LightFan::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mPosition & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite_Points("LightFan", {{"position", mPosition}});
+        Check_Finite("LightFan", {{"depth", Get_Z()}, {"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool LightFan::Update(float seconds)

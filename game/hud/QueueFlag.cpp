@@ -1,5 +1,6 @@
 #include "game/hud/QueueFlag.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -32,8 +33,14 @@ void QueueFlag::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mPosition & mTop & mBottom & mNumber & mOpacity & mLeaving & mAppear);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        // Eight queued orders and the place the airplane drives to now.
+        Check_Range(mNumber, 1, 9, "QueueFlag", "number");
+        Check_Finite_Points("QueueFlag", {{"position", mPosition}});
+        Check_Finite("QueueFlag", {{"depth", Get_Z()}, {"opacity", mOpacity}, {"appear", mAppear}});
         Load_Resources();
+    }
 }
 
 bool QueueFlag::Update(float seconds)

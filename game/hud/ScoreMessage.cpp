@@ -1,6 +1,7 @@
 #include "game/hud/ScoreMessage.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/font/CachedFontTT.h"
@@ -37,8 +38,11 @@ void ScoreMessage::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mText & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite("ScoreMessage", {{"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool ScoreMessage::Update(float seconds)

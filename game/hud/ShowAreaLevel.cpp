@@ -2,6 +2,7 @@
 
 #include "engine/core/TextConversion.h"
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/font/CachedFontTT.h"
@@ -38,8 +39,11 @@ void ShowAreaLevel::Serialize(Archive& archive)
 {
     Object::Serialize(archive);
     (archive & mShown & mAmount & mText);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite("ShowAreaLevel", {{"amount", mAmount}});
         Load_Resources();
+    }
 }
 
 bool ShowAreaLevel::Update(float seconds)

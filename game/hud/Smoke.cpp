@@ -1,5 +1,6 @@
 #include "game/hud/Smoke.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
@@ -35,8 +36,17 @@ void Smoke::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mPosition & mVelocity & mAngle & mSpin & mScale & mGrowth & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        using namespace ArchiveChecks;
+        Check_Finite_Points("Smoke", {{"position", mPosition}, {"velocity", mVelocity}});
+        Check_Finite("Smoke", {{"depth", Get_Z()},
+                               {"angle", mAngle},
+                               {"spin", mSpin},
+                               {"scale", mScale},
+                               {"growth", mGrowth},
+                               {"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool Smoke::Update(float seconds)

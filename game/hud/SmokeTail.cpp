@@ -1,5 +1,6 @@
 #include "game/hud/SmokeTail.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "game/actors/S_AirplaneTuning.h"
 
@@ -21,6 +22,12 @@ void SmokeTail::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mEmissionTimer & mUnfedTime & mLetGo);
+    if (archive.Is_Loading()) {
+        // Feeding emits a puff for each interval the timer is below zero:
+        // it rests between 0 and the longest interval.
+        ArchiveChecks::Check_Range(mEmissionTimer, 0.0f, Max_Interval, "SmokeTail", "emission timer");
+        ArchiveChecks::Check_Finite("SmokeTail", {{"depth", Get_Z()}, {"unfed time", mUnfedTime}});
+    }
     int32_t count = static_cast<int32_t>(mPuffs.size());
     archive.Serialize_Count(count);
     if (archive.Is_Loading()) {
@@ -51,7 +58,7 @@ float SmokeTail::Interval(float speed)
 {
     const S_AirplaneTuning& tuning = *S_AirplaneTuning::Get_Instance();
     const float density = tuning.mSmokeDensityOverSpeed.value * speed + tuning.mSmokeDensity.value;
-    return density > 0.0f ? std::max(1.0f / density, Min_Interval) : 1.0e6f;
+    return density > 0.0f ? std::min(std::max(1.0f / density, Min_Interval), Max_Interval) : Max_Interval;
 }
 
 // The timer going below zero tells how long ago within this frame the next

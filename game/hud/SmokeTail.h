@@ -21,6 +21,8 @@ public:
     // Seconds without food after which a tail counts as let go.
     static constexpr float Starving_Time = 0.5f;
     static constexpr float Min_Interval = 0.005f;
+    // Without smoke density the next puff is as good as never due.
+    static constexpr float Max_Interval = 1.0e6f;
 
     SmokeTail() = default;
 

@@ -1,5 +1,6 @@
 #include "game/specials/Fog.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
@@ -32,8 +33,10 @@ void Fog::Serialize(Archive& archive)
 {
     RunwayBlocker::Serialize(archive);
     (archive & mSpaceGas & mAge);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        ArchiveChecks::Check_Finite("Fog", {{"age", mAge}});
         Load_Resources();
+    }
 }
 
 bool Fog::Update(float seconds)

@@ -1,5 +1,6 @@
 #include "game/specials/RunwayBlocker.h"
 
+#include "engine/core/archive/ArchiveChecks.h"
 #include "game/actors/Runway.h"
 #include "game/shell/GameMain.h"
 
@@ -12,6 +13,13 @@ void RunwayBlocker::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
     (archive & mRunway & mPhase & mPhaseTimer & mAmount & mBlocking);
+    if (archive.Is_Loading()) {
+        // The phase is switched on every frame; the amount fades the picture
+        // and ends the blocker's life.
+        using namespace ArchiveChecks;
+        Check_Range(mPhase, 0, Get_Last_Phase(), Get_Class_Name(), "phase");
+        Check_Finite(Get_Class_Name(), {{"depth", Get_Z()}, {"phase timer", mPhaseTimer}, {"amount", mAmount}});
+    }
 }
 
 void RunwayBlocker::Release_Runway()

@@ -48,6 +48,8 @@ protected:
     // Fog and ice: they appear, call their remedy, block for `release_time`
     // seconds unless cleared sooner, and fade. False once they have faded.
     bool Update_Phases(float seconds, float release_time);
+    // The highest phase number of the kind (Update_Phases knows 0 to 3).
+    virtual int Get_Last_Phase() const { return 3; }
 
     // Surfaces by id; nothing when the game's resource list is not loaded
     // (tools, unit tests).

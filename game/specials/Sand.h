@@ -39,6 +39,7 @@ private:
         Brushed_Vanishing = 6,
     };
 
+    int Get_Last_Phase() const override { return Brushed_Vanishing; }
     void Load_Resources();
 
     std::array<Surface*, 4> mTiles{};

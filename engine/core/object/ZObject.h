@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/object/Object.h"
 
 // An object with a depth. The airport sorts its level layer by z, ascending,
@@ -15,6 +16,9 @@ public:
     {
         Object::Serialize(archive);
         archive & mZ;
+        // The depth orders what is drawn: a NaN would break the sort.
+        if (archive.Is_Loading())
+            ArchiveChecks::Check_Finite(Get_Class_Name(), {{"depth", mZ}});
     }
 
 protected:

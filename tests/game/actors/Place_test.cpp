@@ -187,7 +187,9 @@ TEST(Place, SavedPlaceComesBackWithItsNodeAirplaneZonesAndTickets)
     {
         TestAirport airport;
         auto place = std::make_unique<TestPlace>(Vector2f(300, 200));
-        auto airplane = std::make_unique<Airplane>(2, 5, true);
+        // Type 0: no airplane table is loaded here, and a saved airplane of a
+        // type the table lacks is refused on reading.
+        auto airplane = std::make_unique<Airplane>(0, 5, true);
         airplane->Get_Needs().Set(Need::Landed);
         place->Take_Ticket();
         place->Reserve(*airplane);
