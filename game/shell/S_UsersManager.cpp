@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/TextConversion.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
@@ -154,9 +155,24 @@ void S_UsersManager::Serialize_Users(Archive& archive, std::vector<std::unique_p
         user->Serialize(archive);
     }
     (archive & current);
+    if (archive.Is_Loading())
+        Check_Loaded_Users(users, current);
     bool reserved[4] = {false, false, false, false};
     for (bool& flag : reserved)
         (archive & flag);
+}
+
+// Each profile has its own session file, named after its slot: two profiles
+// sharing one would resume each other's levels.
+void S_UsersManager::Check_Loaded_Users(const std::vector<std::unique_ptr<User>>& users, int current)
+{
+    ArchiveChecks::Check_Range(current, -1, static_cast<long long>(users.size()) - 1, "S_UsersManager",
+                               "current profile");
+    std::set<int> slots;
+    for (const std::unique_ptr<User>& user : users)
+        if (!slots.insert(user->Get_SlotNumber()).second)
+            throw Nimbo::Exception("S_UsersManager: two profiles share the slot " +
+                                   std::to_string(user->Get_SlotNumber()));
 }
 
 bool S_UsersManager::Read_File(const std::string& path, const std::string& prefix)
@@ -178,6 +194,12 @@ bool S_UsersManager::Read_File(const std::string& path, const std::string& prefi
     if (version < Oldest_Accepted_File_Version) {
         Log::Get().Printf("Users info file not loaded because version was old: File(%d) LastAccepted(%d) Current(%d)\n",
                           version, Oldest_Accepted_File_Version, Current_File_Version);
+        return false;
+    }
+    // A later build's file holds fields this one cannot read.
+    if (version > Current_File_Version) {
+        Log::Get().Printf("Users info file not loaded because version is newer: File(%d) Current(%d)\n", version,
+                          Current_File_Version);
         return false;
     }
     std::vector<std::unique_ptr<User>> users;

@@ -77,6 +77,7 @@ private:
     // The list, the current index and the reserved flags, after the prefix
     // and the version.
     void Serialize_Users(Archive& archive, std::vector<std::unique_ptr<User>>& users, int& current);
+    static void Check_Loaded_Users(const std::vector<std::unique_ptr<User>>& users, int current);
     // Reads one file whole into the profiles; throws Nimbo::Exception when
     // it is damaged. False when it is missing, foreign or too old.
     bool Read_File(const std::string& path, const std::string& prefix);

@@ -3,9 +3,11 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "game/shell/LevelsDB.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -111,6 +113,27 @@ void User::Serialize(Archive& archive)
     (archive & mBestLevelScore);
     (archive & mCompletedStage);
 
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        Check_Loaded_Values();
         Recompute_Best_Level_Score();
+    }
+}
+
+// The numbers the game goes on with: stages and levels pick records and
+// files, the palette a table row, the difficulty scales the level clock.
+void User::Check_Loaded_Values() const
+{
+    using namespace ArchiveChecks;
+    Check_Range(mFurtherStage, 0, Max_Stage, "User", "further stage");
+    Check_Range(mCurrentStage, 0, Max_Stage, "User", "current stage");
+    Check_Range(mFurtherLevel, 0, Max_Level, "User", "further level");
+    Check_Range(mCurrentLevel, 0, Max_Level, "User", "current level");
+    Check_Range(mPalette, 0, Palette_Count - 1, "User", "palette");
+    Check_Range(mTip, 0, std::numeric_limits<int>::max(), "User", "tips shown");
+    Check_Range(mSlotNumber, 0, std::numeric_limits<int>::max(), "User", "slot");
+    Check_Range(mDynamicDifficulty, Min_Dynamic_Difficulty, Max_Dynamic_Difficulty, "User", "dynamic difficulty");
+    for (const std::unique_ptr<LevelPerformance>& record : mLevels) {
+        Check_Range(record->mStage, 0, Max_Stage, "User", "stage of a level record");
+        Check_Range(record->mLevel, 0, Max_Level, "User", "level of a level record");
+    }
 }

@@ -21,6 +21,12 @@ public:
     // Dynamic difficulty is kept inside these bounds.
     static constexpr float Min_Dynamic_Difficulty = 0.7f;
     static constexpr float Max_Dynamic_Difficulty = 1.1f;
+    // Far beyond the game's stages and levels: a profile holding larger
+    // numbers is damaged.
+    static constexpr int Max_Stage = 99;
+    static constexpr int Max_Level = 99;
+    // The airplane colour palettes the player can choose from.
+    static constexpr int Palette_Count = 4;
 
     User() = default;
     User(const User&) = delete;
@@ -92,6 +98,8 @@ public:
     void Serialize(Archive& archive);
 
 private:
+    // Throws Nimbo::Exception naming the first value out of range.
+    void Check_Loaded_Values() const;
     LevelPerformance& Append_Level_Performance(int stage, int level);
 
     std::u16string mName;

@@ -2,6 +2,7 @@
 // never stops the game nor loses more than the last save.
 
 #include "engine/core/DirectoryID.h"
+#include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
 #include "game/shell/LevelPerformance.h"
 #include "game/shell/LevelsDB.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +124,77 @@ TEST_F(UsersFileTest, ADamagedFileGivesWayToItsBackup)
     users.Load(Name(), kPrefix);
     EXPECT_EQ(users.Get_Users_Count(), 2) << "the profiles in memory stay as they were";
     EXPECT_NE(users.Take_Load_Problem(), "");
+}
+
+// A file that reads whole but holds numbers the game cannot go on with is
+// damaged too: the save before it comes back.
+TEST_F(UsersFileTest, ProfilesWithValuesOutOfRangeGiveWayToTheBackup)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(S_UsersManager&)> spoil;
+    };
+    const Case cases[] = {
+        {"current stage", [](S_UsersManager& u) { u.Get_Current_User().Set_CurrentStage(4000000); }},
+        {"current level", [](S_UsersManager& u) { u.Get_Current_User().Set_CurrentLevel(-1); }},
+        {"further stage", [](S_UsersManager& u) { u.Get_Current_User().Set_FurtherStage(100); }},
+        {"level record", [](S_UsersManager& u) { u.Get_Current_User().Get_Level_Performance(1, 1).mLevel = 100000; }},
+        {"palette", [](S_UsersManager& u) { u.Get_Current_User().Set_Palette(4); }},
+        {"difficulty", [](S_UsersManager& u) { u.Get_Current_User().Set_DynamicDifficulty(std::nanf("")); }},
+        {"shared slot", [](S_UsersManager& u) { u.Get_User(0).Set_SlotNumber(u.Get_User(1).Get_SlotNumber()); }},
+        {"negative slot", [](S_UsersManager& u) { u.Get_User(0).Set_SlotNumber(-3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Remove_Files();
+        Make_Players(1000);
+        ASSERT_TRUE(users.Save(Name(), kPrefix));
+        Make_Players(2000);
+        c.spoil(users);
+        ASSERT_TRUE(users.Save(Name(), kPrefix));
+
+        users.Clear_Users();
+        users.Load(Name(), kPrefix);
+        ASSERT_EQ(users.Get_Users_Count(), 2);
+        EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 1000);
+        EXPECT_TRUE(std::filesystem::exists(Path(".corrupt")));
+        EXPECT_NE(users.Take_Load_Problem(), "");
+    }
+}
+
+// A file of an older or a later version of the profiles is not read, and
+// it is not taken for damage either.
+TEST_F(UsersFileTest, AnotherVersionOfTheFileIsNotRead)
+{
+    const struct
+    {
+        int version;
+        const char* line;
+    } cases[] = {
+        {S_UsersManager::Oldest_Accepted_File_Version - 1, "Users info file not loaded because version was old"},
+        {S_UsersManager::Current_File_Version + 1, "Users info file not loaded because version is newer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Remove_Files();
+        {
+            std::unique_ptr<File> file = Open_File(Path(), "wb", ABSOLUTE_DIRECTORY);
+            ASSERT_NE(file, nullptr);
+            ArchiveWriter archive(*file);
+            std::string prefix = kPrefix;
+            int version = c.version;
+            (archive & prefix & version);
+            ASSERT_TRUE(archive.Finish());
+        }
+        const size_t start = TestHome::Read_Log().size();
+        Make_Players(3);
+        users.Load(Name(), kPrefix);
+        EXPECT_NE(TestHome::Read_Log().find(c.line, start), std::string::npos);
+        EXPECT_EQ(users.Get_Users_Count(), 2) << "the profiles in memory stay";
+        EXPECT_FALSE(std::filesystem::exists(Path(".corrupt")));
+        EXPECT_TRUE(users.Take_Load_Problem().empty());
+    }
 }
 
 TEST_F(UsersFileTest, AnotherGamesFileOrAMissingOneLeavesTheProfiles)
