@@ -133,6 +133,7 @@ void Airport::Clear_Level()
         list.clear();
     mPendingInterfaceObjects.clear();
     mAreaLevel = nullptr;
+    mInGameGUI = nullptr;
     // The level's looping sounds play on the third line.
     if (Line* line = S_GameMain::Get_Instance()->Get_Third_Line())
         line->Clear();

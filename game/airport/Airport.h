@@ -27,7 +27,10 @@
 
 class AirportClicks;
 class AirportScripts;
+class Archive;
 class DepthLayer;
+class File;
+class InGameGUI;
 class Place;
 class ScriptHost;
 class Screen;
@@ -94,6 +97,27 @@ public:
     // The pause overlay; logged until it exists (it must not freeze the level
     // while nothing can close it).
     void Open_Pause_Overlay();
+
+    // ---- Saved sessions -------------------------------------------------------
+    // The session file of a profile's slot ("save%d.dat"); on disk it takes
+    // the build's sign before it, in lower case.
+    static std::string Session_File_Name(int slot);
+    // Writes the level in progress through a temporary file (the session
+    // before is kept as a backup); false, and logged, when that failed.
+    bool Save_Session(const std::string& name);
+    // Reads a level in progress back. False when there is no such file or it
+    // is of another build (the airport is untouched), or when it is damaged:
+    // the level is then cleared, the file moved aside, the profile's saved
+    // game forgotten and the player told.
+    bool Load_Session(const std::string& name);
+    // Loads the current profile's session; a resumed level starts paused.
+    bool Resume_Session();
+    // The game's save point: a level in play is saved with the profiles, no
+    // level at all forgets the profile's saved game; in the dialogs' states
+    // nothing is saved.
+    void Auto_Save();
+    // The developer's test mode: saves the level and reads it straight back.
+    bool Burn_Session();
 
     // ---- The stage scripts ---------------------------------------------------
     // Registers the script interface on the host and makes the airport's
@@ -222,8 +246,15 @@ private:
     void Clear_Freeze();
     void Create_Stage(User& user);
     void Copy_Level_Variant(User& user);
-    void Start_Music();
+    void Start_Music(bool with_intro = true);
     void Stop_Music();
+    void Restart_Music();
+    bool Write_Session(File& file, bool test_mode);
+    void Serialize_Session(Archive& archive, bool test_mode);
+    void Serialize_Stage_Texts(Archive& archive);
+    void Check_Loaded_Session() const;
+    std::string Session_Summary() const;
+    void Abandon_Damaged_Session(const std::string& file_name, const std::string& reason);
     void Score_Command(Console& console, const std::u16string& parameters);
     void Force_Time_Over();
     // Hooks to the stage scripts and the player's clicks.
@@ -249,6 +280,15 @@ private:
     int mIces = 0;
     int mSands = 0;
     ShowAreaLevel* mAreaLevel = nullptr;
+    InGameGUI* mInGameGUI = nullptr;
+    // What the level's music was started with, for saved sessions (the
+    // mixer's own state belongs to its thread).
+    struct Music
+    {
+        std::string id;
+        bool loop_playing = false; // started straight on its loop
+        int state = 0;             // 1 while the level's music plays
+    } mMusic;
     // The level as it was finalised, for the results.
     FinishedLevel mFinished;
     std::function<void(const FinishedLevel&)> mOnLevelFinished;

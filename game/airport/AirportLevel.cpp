@@ -164,7 +164,7 @@ void Airport::Launch_Level()
     mLevelStats.mHasPlayed = mSchedule.Get_Scheduled_Count();
     if (stage == 0) {
         mState = Tutorial_Start;
-        Log::Get().Print("Airport: the session would be saved here\n");
+        Auto_Save();
     } else {
         mState = Level_Intro;
         // The level intro dialog comes with the dialogs; logged meanwhile,
@@ -174,12 +174,15 @@ void Airport::Launch_Level()
     mAirplanesCreated = 0;
 }
 
-void Airport::Start_Music()
+void Airport::Start_Music(bool with_intro)
 {
     MusicChannel* music = S_GameMain::Get_Instance()->Get_Music_Player();
     ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
-    Sample* intro = resources.Find_Sample(mStageInfo.mMusic + ".INTRO");
-    Sample* loop = resources.Find_Sample(mStageInfo.mMusic + ".LOOP");
+    mMusic.id = mStageInfo.mMusic;
+    Sample* intro = with_intro ? resources.Find_Sample(mMusic.id + ".INTRO") : nullptr;
+    Sample* loop = resources.Find_Sample(mMusic.id + ".LOOP");
+    mMusic.loop_playing = !intro;
+    mMusic.state = music && loop ? 1 : 0;
     if (!music || !loop)
         return;
     if (intro) {
@@ -192,6 +195,7 @@ void Airport::Start_Music()
 
 void Airport::Stop_Music()
 {
+    mMusic.state = 0;
     if (MusicChannel* music = S_GameMain::Get_Instance()->Get_Music_Player())
         music->Stop();
 }
@@ -228,7 +232,9 @@ void Airport::Finalize_Level(bool space_gas, bool radar, bool long_range_radar, 
     for (std::unique_ptr<Object>& object : mPendingInterfaceObjects)
         mObjects.Push_Back(std::move(object));
     mPendingInterfaceObjects.clear();
-    mObjects.Push_Back(std::make_unique<InGameGUI>(*this));
+    auto gui = std::make_unique<InGameGUI>(*this);
+    mInGameGUI = gui.get();
+    mObjects.Push_Back(std::move(gui));
     const User& user = Current_User();
     auto area_level = std::make_unique<ShowAreaLevel>(user.Get_CurrentStage(), user.Get_CurrentLevel());
     mAreaLevel = area_level.get();
@@ -376,7 +382,7 @@ void Airport::Step_Playing(float step)
         return;
     Advance_Level_Clock(step);
     if (mClock.mTimeOver && mScoreBars.Get_Countdown() <= 0.0f && Level_Can_End()) {
-        Log::Get().Print("Airport: the session would be saved here\n");
+        Auto_Save();
         mState = Finalising;
         return;
     }
@@ -495,7 +501,10 @@ void Airport::Go_On_After(const FinishedLevel& finished)
         if (next != ResultAcceptance::Next::Stage_Map)
             Close_Stage_Summary(user, finished.mStage);
     }
-    // The results are the player's progress: kept before anything else.
+    // The results are the player's progress: kept before anything else. The
+    // session saved when the level ended is spent with them: resumed, it
+    // would pay the same level out a second time.
+    user.Set_HasSavedGame(false);
     S_GameMain::Get_Instance()->Save_Users();
     Prepare_Level();
 }

@@ -1,6 +1,7 @@
 #include "game/airport/ScoreBars.h"
 
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/LevelClock.h"
 #include "game/hud/GoalBanner.h"
@@ -98,8 +99,17 @@ void ScoreBars::Lose_Bar()
 
 void ScoreBars::Serialize(Archive& archive)
 {
-    (archive & mAvailable);
+    // The unused float keeps the place the saved sessions have for it.
+    float reserved = 0.0f;
+    (archive & mFraction & reserved & mReached & mAvailable);
     for (int& value : mValues)
         (archive & value);
-    (archive & mReached & mFraction & mCountdown & mGoalInTime);
+    (archive & mCountdown);
+    if (archive.Is_Loading()) {
+        // The bars reached index the values; the fraction moves the display.
+        using namespace ArchiveChecks;
+        Check_Range(mAvailable, 0, Bar_Count, "ScoreBars", "bars available");
+        Check_Range(mReached, 0, Bar_Count, "ScoreBars", "bars reached");
+        Check_Finite("ScoreBars", {{"fraction", mFraction}, {"countdown", mCountdown}});
+    }
 }

@@ -38,7 +38,10 @@ public:
     float Get_Countdown() const { return mCountdown; }
     bool Is_Goal_In_Time() const { return mGoalInTime; }
 
+    // The shown fraction, bars reached and available, the values and the
+    // countdown; the goal-in-time flag goes apart (sessions keep it later).
     void Serialize(Archive& archive);
+    void Set_Goal_In_Time(bool in_time) { mGoalInTime = in_time; }
 
 private:
     void Move_Fraction(float step, int score);

@@ -1,11 +1,14 @@
 #include "game/hud/InGameGUI.h"
 
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
+#include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/math/Box2.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Transform.h"
+#include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/font/CachedFontTT.h"
 #include "engine/graphics/screen/PrimitiveBatch.h"
 #include "engine/graphics/screen/Screen.h"
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -121,6 +125,23 @@ Color Mix(const Color& a, const Color& b, float t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 
+// A strip read back from a saved session belongs to the running level's
+// airport.
+Airport& Current_Airport()
+{
+    auto* airport = dynamic_cast<Airport*>(AirportInterface::Get_Current());
+    if (!airport)
+        throw Nimbo::Exception("InGameGUI: there is no airport to show");
+    return *airport;
+}
+
+std::unique_ptr<Object> Create_For_Current_Airport()
+{
+    return std::make_unique<InGameGUI>(Current_Airport());
+}
+
+const ClassRegistration registration("InGameGUI", &Create_For_Current_Airport);
+
 } // namespace
 
 InGameGUI::InGameGUI(Airport& airport) : mAirport(airport)
@@ -149,8 +170,17 @@ void InGameGUI::Serialize(Archive& archive)
     for (Wheel& wheel : mWheels)
         (archive & wheel.position & wheel.target & wheel.speed);
     (archive & mMarker & mHover & mHoverFader & mTime);
-    if (archive.Is_Loading())
+    if (archive.Is_Loading()) {
+        // A wheel wraps by one turn at a time: it has to start on its strip.
+        using namespace ArchiveChecks;
+        for (const Wheel& wheel : mWheels) {
+            Check_Range(wheel.position, Wheel_Bottom, Wheel_Top, "InGameGUI", "wheel position");
+            Check_Range(wheel.target, Wheel_Bottom, Wheel_Top, "InGameGUI", "wheel target");
+            Check_Finite("InGameGUI", {{"wheel speed", wheel.speed}});
+        }
+        Check_Finite("InGameGUI", {{"marker", mMarker}, {"hover fader", mHoverFader}, {"time", mTime}});
         Load_Resources();
+    }
 }
 
 bool InGameGUI::Update(float seconds)

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Archive;
 class QueueFlag;
 
 // The numbered flags that show where the selected airplane has been sent.
@@ -22,6 +23,9 @@ public:
     void Forget_All() { mFlags.clear(); }
 
     const std::vector<QueueFlag*>& Get_Flags() const { return mFlags; }
+
+    // The count, then a reference to each flag (the level layer owns them).
+    void Serialize(Archive& archive);
 
 private:
     std::vector<QueueFlag*> mFlags;

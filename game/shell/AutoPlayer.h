@@ -44,7 +44,26 @@ public:
     // with the mouse in this frame.
     void Update(float step);
 
+    // The level is about to be saved and read straight back (the developers'
+    // test mode): every airplane and place comes back as a new object at the
+    // same position of the airport's lists. The player notes its own by
+    // position before, and takes up the new objects after.
+    void Before_Reload();
+    void After_Reload();
+
 private:
+    // The player's airplanes and places by their positions in the airport's
+    // lists (-1: none) while the level is reloaded.
+    struct Positions
+    {
+        int plan_airplane = -1;
+        std::vector<int> plan_places;
+        int pending_place = -1;
+        std::vector<std::pair<int, float>> pauses;
+        std::vector<int> mapped_places;
+        std::vector<std::pair<int, std::vector<Vector2i>>> place_points;
+    };
+
     // One airplane and the places to send it to, clicked in turn.
     struct Plan
     {
@@ -116,6 +135,7 @@ private:
     std::map<const Place*, std::vector<Vector2i>> mPlacePoints;
     // Offsets around an airplane's pick point, nearest first.
     std::vector<Vector2i> mAirplaneOffsets;
+    std::optional<Positions> mReloading;
 
     // This level's clicks and refused orders, for the log.
     bool mWasPlaying = false;

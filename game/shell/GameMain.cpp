@@ -89,6 +89,7 @@ void S_GameMain::Run(const LaunchOptions& options)
         mFrameTimes = std::make_unique<FrameTimes>(options.frame_times);
     Start_Up(options);
     try {
+        Run_Console_Lines(options);
         if (Hand_Over(options)) {
             Start_Autoplay(options);
             mHeadless = std::make_unique<HeadlessRun>(options, *mAirport);
@@ -178,6 +179,41 @@ bool S_GameMain::Has_Game_Data() const
     return mResources.Has_Group("PERMANENT_GROUPS");
 }
 
+// The developers' test mode: the running level is saved and read back, and
+// the built-in player follows its airplanes and places into the new objects.
+void S_GameMain::Burn_Session()
+{
+    if (mAutoPlayer)
+        mAutoPlayer->Before_Reload();
+    mAirport->Burn_Session();
+    if (mAutoPlayer)
+        mAutoPlayer->After_Reload();
+}
+
+// --console: developers' switches for this run, as if typed on the console.
+void S_GameMain::Run_Console_Lines(const LaunchOptions& options)
+{
+    Console& console = mConsole->Get_Overlay().Get_Console();
+    for (const std::string& line : options.console_lines) {
+        Log::Get().Printf("S_GameMain: console line from the command line: %s\n", line.c_str());
+        console.Execute(Utf8_To_Utf16(line));
+    }
+}
+
+// --resume: until the continue-game dialog exists, the command line asks for
+// the current profile's saved level. Without one (or when it cannot be read)
+// the game goes on as if nobody had asked.
+bool S_GameMain::Resume_Requested_Session(const LaunchOptions& options)
+{
+    if (!options.resume)
+        return false;
+    if (!S_UsersManager::Get_Instance()->Get_Current_User().Get_HasSavedGame()) {
+        Log::Get().Print("S_GameMain: the player has no saved level to resume\n");
+        return false;
+    }
+    return mAirport->Resume_Session();
+}
+
 // Until the loading screen, the menu and the map exist, the game goes from
 // start-up straight into the current user's current level (or the one the
 // command line names). The screen counts as loading meanwhile, so that the
@@ -197,6 +233,8 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
     if (!users.Has_Current_User())
         users.Select_User(0);
     User& user = users.Get_Current_User();
+    if (Resume_Requested_Session(options))
+        return true;
     try {
         if (options.level_stage) {
             if (!LevelsDB::Get_Instance()->Is_Level(*options.level_stage, *options.level_number))
@@ -486,7 +524,10 @@ void S_GameMain::Main_Loop(const LaunchOptions& options)
         running = Run_Frame(pacer.Take_Step(mGameSpeed.value, mMinFrameRate.value), options);
     }
     Log::Get().Print("Auto saving !!!\n");
-    Save_Users();
+    if (mAirport)
+        mAirport->Auto_Save();
+    else
+        Save_Users();
     Log::Get().Print("Exiting S_GameMain Main Loop\n");
 }
 
@@ -509,6 +550,8 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     }
     if (mQuitRequested)
         return false;
+    if (mBurningSerializationMode.value && mAirport && mAirport->Get_State() == Airport::Playing)
+        Burn_Session();
     const bool screenshot_key = mScreen->Take_Screenshot_Request();
     // Before the scenes: an open console takes the typed text first.
     mConsole->Update(static_cast<float>(std::clamp(mRunningTime - mConsoleTime, 0.0, kMaxConsoleStep)));

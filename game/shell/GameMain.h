@@ -76,6 +76,9 @@ public:
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
+    // The developer's test mode that saves and reloads the running level
+    // every frame ("BurningSerializationMode").
+    bool Burns_Serialization() const { return mBurningSerializationMode.value; }
     // Whether game tips are shown before levels ("ShowTips").
     bool Shows_Tips() const { return mShowTips.value; }
     bool Selects_Any_Level() const { return mSelectAnyLevel.value; }
@@ -120,6 +123,9 @@ private:
     bool Has_Game_Data() const;
     // False when the level could not be prepared (the player has been told).
     bool Hand_Over(const LaunchOptions& options);
+    void Run_Console_Lines(const LaunchOptions& options);
+    void Burn_Session();
+    bool Resume_Requested_Session(const LaunchOptions& options);
     void Start_Autoplay(const LaunchOptions& options);
     void Stop_Autoplay();
     void Main_Loop(const LaunchOptions& options);

@@ -107,6 +107,10 @@ bool Apply_Valued_Option(const std::string& name, const std::string& value, Laun
         return Parse_Frame_List(value, options.screenshot_frames, error);
     if (name == "--level")
         return Parse_Level(value, options, error);
+    if (name == "--console") {
+        options.console_lines.push_back(value);
+        return true;
+    }
     unsigned seed = 0;
     if (!Parse_Number(value, seed)) {
         error = "--seed needs a whole number, not '" + value + "'";
@@ -120,7 +124,7 @@ bool Takes_Value(const std::string& name)
 {
     return name == "--home" || name == "--data" || name == "--frames" || name == "--fixed-step" || name == "--seed" ||
            name == "--scale" || name == "--screenshot" || name == "--level" || name == "--record" ||
-           name == "--replay" || name == "--result" || name == "--frame-times";
+           name == "--replay" || name == "--result" || name == "--frame-times" || name == "--console";
 }
 
 } // namespace
@@ -146,6 +150,8 @@ CommandLineResult Parse_Command_Line(const std::vector<std::string>& arguments)
             options.no_draw = true;
         } else if (argument == "--autoplay") {
             options.autoplay = true;
+        } else if (argument == "--resume") {
+            options.resume = true;
         } else if (Takes_Value(name)) {
             std::string value;
             if (name.size() < argument.size()) {
@@ -187,11 +193,13 @@ std::string Command_Line_Help()
            "  --seed N             seed the random numbers with N\n"
            "  --screenshot N,...   save a screenshot right after each of these frames is drawn\n"
            "  --level S-L          go straight into level L of stage S\n"
+           "  --resume             continue the level the current player left\n"
            "  --no-draw            update the frames without drawing them\n"
            "  --autoplay           let the built-in player play\n"
            "  --record FILE        write the player's input to FILE\n"
            "  --replay FILE        play the input recorded in FILE\n"
            "  --result FILE        write the level's result to FILE (JSON) and quit\n"
            "  --frame-times FILE   write each frame's time in milliseconds to FILE at exit\n"
-           "  --font-card          show the font test card instead of the game\n";
+           "  --font-card          show the font test card instead of the game\n"
+           "  --console LINE       run LINE on the developer console after start-up\n";
 }

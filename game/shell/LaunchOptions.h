@@ -35,6 +35,11 @@ struct LaunchOptions
     std::string frame_times;
     // When the process started, for the start-up time the log reports.
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    // Continue the current profile's saved level.
+    bool resume = false;
+    // Lines run on the developer console once the game has started, in order
+    // ("BurningSerializationMode 1").
+    std::vector<std::string> console_lines;
     // --level S-L: go straight into level L of stage S.
     std::optional<int> level_stage;
     std::optional<int> level_number;

@@ -132,6 +132,13 @@ Archive& Archive::Serialize_Count(int32_t& count)
     return *this;
 }
 
+void Archive::Check_Every_Object_Owned() const
+{
+    if (const int32_t number = mLoaded.Find_Unclaimed())
+        ArchiveErrors::Fail(ArchiveErrors::Unknown_Object, "Archive::Check_Every_Object_Owned -> Object %d has no owner",
+                            number);
+}
+
 int32_t Archive::Transfer_Length(int32_t length)
 {
     Transfer(length);

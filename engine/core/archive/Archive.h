@@ -81,6 +81,11 @@ public:
     // Max_Count elements and then end.
     Archive& Serialize_Count(int32_t& count);
 
+    // After a whole load: throws Nimbo::Exception when an object was read
+    // that no owning field took. Only a damaged stream does that, and the
+    // references to such an object would dangle once the reader deletes it.
+    void Check_Every_Object_Owned() const;
+
 protected:
     explicit Archive(bool storing) : mStoring(storing) {}
 

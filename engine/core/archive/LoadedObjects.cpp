@@ -63,6 +63,14 @@ std::unique_ptr<Object> LoadedObjects::Release(int32_t number)
     return std::move(Get(number).held);
 }
 
+int32_t LoadedObjects::Find_Unclaimed() const
+{
+    for (const auto& [number, position] : mIndex)
+        if (!mEntries[position].claimed)
+            return number;
+    return 0;
+}
+
 LoadedObjects::Entry& LoadedObjects::Get(int32_t number)
 {
     return mEntries[mIndex.at(number)];

@@ -37,6 +37,9 @@ public:
     void Claim(int32_t number, int32_t owner);
     // Hands a claimed object over to its owner.
     std::unique_ptr<Object> Release(int32_t number);
+    // The number of an object read but claimed by nobody, or 0 when every
+    // object has its owner.
+    int32_t Find_Unclaimed() const;
 
 private:
     struct Entry

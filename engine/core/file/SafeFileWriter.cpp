@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
-SafeFileWriter::SafeFileWriter(const std::string& name, int directory, Backup backup) : mBackup(backup)
+SafeFileWriter::SafeFileWriter(const std::string& name, int directory, Backup backup, Sync sync)
+    : mBackup(backup), mSync(sync)
 {
     try {
         mPath = Get_Path(name, directory);
@@ -63,7 +64,7 @@ bool SafeFileWriter::Commit()
         return false;
     if (mFile->Has_Error()) {
         Fail("writing " + mTemporaryPath + " failed", false);
-    } else if (!mFile->Sync()) {
+    } else if (mSync == Sync::Disk && !mFile->Sync()) {
         Fail("cannot force " + mTemporaryPath + " to the disk", true);
     } else if (!mFile->Close()) {
         Fail("cannot close " + mTemporaryPath, true);
@@ -74,7 +75,8 @@ bool SafeFileWriter::Commit()
             Fail("cannot rename " + mTemporaryPath + " to " + mPath, true);
         } else {
             // The rename itself lives in the folder.
-            Platform::Sync_Folder(std::filesystem::path(mPath).parent_path().string() + "/");
+            if (mSync == Sync::Disk)
+                Platform::Sync_Folder(std::filesystem::path(mPath).parent_path().string() + "/");
             mCommitted = true;
             return true;
         }
@@ -106,9 +108,10 @@ bool SafeFileWriter::Write(const std::string& name, int directory, std::span<con
                  [bytes](File& file) { return file.Write(bytes.data(), 1, bytes.size()) == bytes.size(); });
 }
 
-bool SafeFileWriter::Write(const std::string& name, int directory, const std::function<bool(File&)>& produce)
+bool SafeFileWriter::Write(const std::string& name, int directory, const std::function<bool(File&)>& produce,
+                           Backup backup, Sync sync)
 {
-    SafeFileWriter writer(name, directory);
+    SafeFileWriter writer(name, directory, backup, sync);
     File* file = writer.Get_File();
     if (!file)
         return false;

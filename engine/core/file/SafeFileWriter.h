@@ -31,8 +31,17 @@ public:
         None, // build outputs: nothing to fall back to
     };
 
+    // Whether Commit forces the bytes to the disk before the rename. Only a
+    // scratch file nobody needs after a crash skips it (the level the
+    // developers' test mode saves and reloads every frame).
+    enum class Sync
+    {
+        Disk,
+        Skip,
+    };
+
     // Creates the temporary file.
-    SafeFileWriter(const std::string& name, int directory, Backup backup = Backup::Keep);
+    SafeFileWriter(const std::string& name, int directory, Backup backup = Backup::Keep, Sync sync = Sync::Disk);
     // Without a successful Commit the temporary file goes and NAME stays.
     ~SafeFileWriter();
 
@@ -53,7 +62,8 @@ public:
     // The whole job in one call: NAME gets `bytes`.
     static bool Write(const std::string& name, int directory, std::span<const uint8_t> bytes);
     // NAME gets what `produce` writes; `produce` returning false abandons.
-    static bool Write(const std::string& name, int directory, const std::function<bool(File&)>& produce);
+    static bool Write(const std::string& name, int directory, const std::function<bool(File&)>& produce,
+                      Backup backup = Backup::Keep, Sync sync = Sync::Disk);
 
 private:
     // Records and logs a failure; `with_errno` adds the system's reason.
@@ -63,6 +73,7 @@ private:
     std::string mPath;
     std::string mTemporaryPath;
     Backup mBackup;
+    Sync mSync;
     std::unique_ptr<FileFILE> mFile;
     std::string mError;
     bool mCommitted = false;

@@ -181,5 +181,5 @@ TEST_F(ScoreBarsTest, TheAirportAdvancesItsBarsEachUpdateAndASavedGameKeepsThem)
     EXPECT_EQ(loaded.Get_Reached(), 1);
     EXPECT_FLOAT_EQ(loaded.Get_Fraction(), kept.Get_Fraction());
     EXPECT_FLOAT_EQ(loaded.Get_Countdown(), kept.Get_Countdown());
-    EXPECT_TRUE(loaded.Is_Goal_In_Time());
+    EXPECT_TRUE(kept.Is_Goal_In_Time());
 }
