@@ -37,29 +37,13 @@ namespace {
 constexpr const char* Test_Mode_File = "saved.dat";
 constexpr const char* Cannot_Load_Text = "ERROR_REPORTING_DIALOG.CANNOT_LOAD_SAVED_GAME";
 
-// A list of references to objects the level owns elsewhere: the count, then
-// each reference. None of them may be missing.
-template <class T>
-void Serialize_References(Archive& archive, std::vector<T*>& list, const char* what)
-{
-    int32_t count = static_cast<int32_t>(list.size());
-    archive.Serialize_Count(count);
-    if (archive.Is_Loading())
-        list.assign(static_cast<size_t>(count), nullptr);
-    for (T*& element : list)
-        (archive & element);
-    if (archive.Is_Loading() && std::find(list.begin(), list.end(), nullptr) != list.end())
-        ArchiveErrors::Fail(ArchiveErrors::Unknown_Object, "Airport::Load_Session -> A reference of the %s is missing",
-                            what);
-}
-
 // Interface items are objects too; the archive knows them as such.
 void Serialize_Interface_List(Archive& archive, std::vector<InterfaceItem*>& list)
 {
     std::vector<Object*> objects;
     for (InterfaceItem* item : list)
         objects.push_back(dynamic_cast<Object*>(item));
-    Serialize_References(archive, objects, "interface lists");
+    archive.Serialize_References(objects);
     if (archive.Is_Storing())
         return;
     list.clear();
@@ -295,12 +279,12 @@ void Airport::Serialize_Session(Archive& archive, bool test_mode)
     Serialize_Stage_Texts(archive);
     mHazards.Serialize(archive);
 
-    Serialize_References(archive, mPlaces, "places");
-    Serialize_References(archive, mAirplanes, "airplanes");
+    archive.Serialize_References(mPlaces);
+    archive.Serialize_References(mAirplanes);
     for (std::vector<InterfaceItem*>& list : mInterfaceLists)
         Serialize_Interface_List(archive, list);
-    Serialize_References(archive, mGates, "gates");
-    Serialize_References(archive, mRunways, "runways");
+    archive.Serialize_References(mGates);
+    archive.Serialize_References(mRunways);
 
     Object* tutorial = nullptr; // the tutorials come later
     (archive & tutorial & mLevelLayer);

@@ -1,13 +1,10 @@
 #include "game/hud/QueueFlags.h"
 
 #include "engine/core/archive/Archive.h"
-#include "engine/core/archive/ArchiveErrors.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/hud/QueueFlag.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 
 namespace {
@@ -43,12 +40,5 @@ void QueueFlags::Add_Flag(const Vector2f& node_position, int colour, int number)
 
 void QueueFlags::Serialize(Archive& archive)
 {
-    int32_t count = static_cast<int32_t>(mFlags.size());
-    archive.Serialize_Count(count);
-    if (archive.Is_Loading())
-        mFlags.assign(static_cast<size_t>(count), nullptr);
-    for (QueueFlag*& flag : mFlags)
-        (archive & flag);
-    if (archive.Is_Loading() && std::find(mFlags.begin(), mFlags.end(), nullptr) != mFlags.end())
-        ArchiveErrors::Fail(ArchiveErrors::Unknown_Object, "QueueFlags::Serialize -> A flag is missing");
+    archive.Serialize_References(mFlags);
 }

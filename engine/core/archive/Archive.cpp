@@ -132,6 +132,12 @@ Archive& Archive::Serialize_Count(int32_t& count)
     return *this;
 }
 
+void Archive::Fail_Missing_Reference(size_t index)
+{
+    ArchiveErrors::Fail(ArchiveErrors::Unknown_Object, "Archive::Serialize_References -> Reference %zu is missing",
+                        index);
+}
+
 void Archive::Check_Every_Object_Owned() const
 {
     if (const int32_t number = mLoaded.Find_Unclaimed())

@@ -81,6 +81,11 @@ public:
     // Max_Count elements and then end.
     Archive& Serialize_Count(int32_t& count);
 
+    // A list of references to objects owned elsewhere: the count, then each
+    // reference. Loading refuses a missing (null) one.
+    template <std::derived_from<Object> T>
+    Archive& Serialize_References(std::vector<T*>& list);
+
     // After a whole load: throws Nimbo::Exception when an object was read
     // that no owning field took. Only a damaged stream does that, and the
     // references to such an object would dangle once the reader deletes it.
@@ -119,6 +124,7 @@ private:
             return dynamic_cast<const T*>(&object) != nullptr;
     }
 
+    [[noreturn]] static void Fail_Missing_Reference(size_t index);
     // Transfers a string's length; loading checks it against the limit.
     int32_t Transfer_Length(int32_t length);
 
@@ -154,5 +160,20 @@ Archive& Archive::operator&(std::unique_ptr<T>& object)
         Write_Object(object.get());
     else
         object.reset(static_cast<T*>(Read_Object(&Is_A<T>, true)));
+    return *this;
+}
+
+template <std::derived_from<Object> T>
+Archive& Archive::Serialize_References(std::vector<T*>& list)
+{
+    int32_t count = static_cast<int32_t>(list.size());
+    Serialize_Count(count);
+    if (Is_Loading())
+        list.assign(static_cast<size_t>(count), nullptr);
+    for (size_t i = 0; i < list.size(); ++i) {
+        *this & list[i];
+        if (Is_Loading() && !list[i])
+            Fail_Missing_Reference(i);
+    }
     return *this;
 }

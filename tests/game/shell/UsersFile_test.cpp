@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -63,6 +64,30 @@ protected:
         bo.Get_AwardInfo(27).Push(0, 1);
     }
 
+    // Saves a version with a score of 1000, then one of 2000 spoiled by
+    // `spoil` and whose file `damage` changes: loading must give the 1000
+    // version back from the backup, put the file aside and tell the player.
+    void Expect_Backup_Comes_Back(const std::function<void(S_UsersManager&)>& spoil,
+                                  const std::function<void(std::string&)>& damage)
+    {
+        Remove_Files();
+        Make_Players(1000);
+        ASSERT_TRUE(users.Save(Name(), kPrefix));
+        Make_Players(2000);
+        spoil(users);
+        ASSERT_TRUE(users.Save(Name(), kPrefix)); // the 1000 version is the backup now
+        std::string bytes = Read_File(Path());
+        damage(bytes);
+        std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
+
+        users.Clear_Users();
+        users.Load(Name(), kPrefix);
+        ASSERT_EQ(users.Get_Users_Count(), 2);
+        EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 1000);
+        EXPECT_TRUE(std::filesystem::exists(Path(".corrupt")));
+        EXPECT_NE(users.Take_Load_Problem(), "");
+    }
+
     S_UsersManager& users = *S_UsersManager::Get_Instance();
 };
 
@@ -100,21 +125,7 @@ TEST_F(UsersFileTest, ADamagedFileGivesWayToItsBackup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Remove_Files();
-        Make_Players(1000);
-        ASSERT_TRUE(users.Save(Name(), kPrefix));
-        Make_Players(2000);
-        ASSERT_TRUE(users.Save(Name(), kPrefix)); // the 1000 version is the backup now
-        std::string bytes = Read_File(Path());
-        c.damage(bytes);
-        std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
-
-        users.Clear_Users();
-        users.Load(Name(), kPrefix);
-        ASSERT_EQ(users.Get_Users_Count(), 2);
-        EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 1000);
-        EXPECT_TRUE(std::filesystem::exists(Path(".corrupt")));
-        EXPECT_NE(users.Take_Load_Problem(), "");
+        Expect_Backup_Comes_Back([](S_UsersManager&) {}, c.damage);
         EXPECT_EQ(users.Take_Load_Problem(), "") << "told once";
     }
     // No backup to fall back to.
@@ -147,19 +158,7 @@ TEST_F(UsersFileTest, ProfilesWithValuesOutOfRangeGiveWayToTheBackup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Remove_Files();
-        Make_Players(1000);
-        ASSERT_TRUE(users.Save(Name(), kPrefix));
-        Make_Players(2000);
-        c.spoil(users);
-        ASSERT_TRUE(users.Save(Name(), kPrefix));
-
-        users.Clear_Users();
-        users.Load(Name(), kPrefix);
-        ASSERT_EQ(users.Get_Users_Count(), 2);
-        EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 1000);
-        EXPECT_TRUE(std::filesystem::exists(Path(".corrupt")));
-        EXPECT_NE(users.Take_Load_Problem(), "");
+        Expect_Backup_Comes_Back(c.spoil, [](std::string&) {});
     }
 }
 
