@@ -76,9 +76,6 @@ public:
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
-    // The developer's test mode that saves and reloads the running level
-    // every frame ("BurningSerializationMode").
-    bool Burns_Serialization() const { return mBurningSerializationMode.value; }
     // Whether game tips are shown before levels ("ShowTips").
     bool Shows_Tips() const { return mShowTips.value; }
     bool Selects_Any_Level() const { return mSelectAnyLevel.value; }
