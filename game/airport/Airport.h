@@ -250,6 +250,7 @@ private:
     void Stop_Music();
     void Restart_Music();
     bool Write_Session(File& file, bool test_mode);
+    bool Read_Session(std::unique_ptr<File> file, const std::string& file_name, bool test_mode);
     void Serialize_Session(Archive& archive, bool test_mode);
     void Serialize_Stage_Texts(Archive& archive);
     void Check_Loaded_Session() const;

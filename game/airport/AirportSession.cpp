@@ -11,6 +11,7 @@
 #include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
+#include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/file/SafeFileWriter.h"
 #include "engine/core/language/S_LanguageManager.h"
@@ -139,7 +140,13 @@ bool Airport::Load_Session(const std::string& name)
         Log::Get().Printf("Airport: there is no session %s\n", file_name.c_str());
         return false;
     }
-    const bool test_mode = name == Test_Mode_File;
+    return Read_Session(std::move(file), file_name, name == Test_Mode_File);
+}
+
+// Reads the session `file` holds (the file `file_name` or a copy of it); the
+// reader closes it before a damaged file is moved aside.
+bool Airport::Read_Session(std::unique_ptr<File> file, const std::string& file_name, bool test_mode)
+{
     try {
         ArchiveReader archive(*file);
         std::string prefix;
@@ -240,8 +247,9 @@ bool Airport::Burn_Session()
 {
     if (!Save_Session(Test_Mode_File))
         return false;
-    const std::vector<uint8_t> saved = Read_Whole_File(S_UsersManager::File_Name(Test_Mode_File, Sign()));
-    if (!Load_Session(Test_Mode_File))
+    const std::string file_name = S_UsersManager::File_Name(Test_Mode_File, Sign());
+    const std::vector<uint8_t> saved = Read_Whole_File(file_name);
+    if (!Read_Session(std::make_unique<FileMem>(saved), file_name, true))
         return false;
     MemoryOutputFile again;
     Write_Session(again, true);
