@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <sys/time.h>
@@ -34,8 +36,12 @@ Log::Log()
 {
     std::string path = Platform::Get_Directory_Path(LOGS_DIRECTORY) + "system.log";
     mFile = std::fopen(path.c_str(), "a");
-    if (!mFile)
-        return;
+    mOwnsFile = mFile != nullptr;
+    if (!mFile) {
+        mFile = stderr;
+        std::fprintf(stderr, "farhops: the log cannot be written to %s (%s); it follows here\n", path.c_str(),
+                     std::strerror(errno));
+    }
     Time();
     Write(kSeparator);
 }
@@ -47,7 +53,8 @@ Log::~Log()
     Write(kSeparator);
     Time();
     Write("~\n\n");
-    std::fclose(mFile);
+    if (mOwnsFile)
+        std::fclose(mFile);
     mFile = nullptr;
 }
 
@@ -56,8 +63,12 @@ void Log::Write(std::string_view text)
     std::lock_guard lock(mMutex);
     if (!mFile)
         return;
-    std::fwrite(text.data(), 1, text.size(), mFile);
-    std::fflush(mFile);
+    const bool written = std::fwrite(text.data(), 1, text.size(), mFile) == text.size();
+    // A full disk: what cannot go into the file still reaches the terminal.
+    if ((std::fflush(mFile) != 0 || !written) && mOwnsFile) {
+        std::clearerr(mFile);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
 }
 
 void Log::Print(std::string_view text)

@@ -7,8 +7,10 @@
 // The engine log, "system.log" in the logs folder. Every line is flushed at
 // once so the file is complete up to the last line even after a crash. It is
 // created by the first line written (before any service) and closed after the
-// last service is gone. The audio and play-log threads write to it too, so
-// every write holds a lock.
+// last service is gone. Where it cannot be written (a read-only or full
+// home) the lines go to the error stream instead, so failures are still
+// explained. The audio and play-log threads write to it too, so every write
+// holds a lock.
 class Log
 {
 public:
@@ -22,7 +24,8 @@ public:
     void Time();
     void Separator();
 
-    bool Is_Open() const { return mFile != nullptr; }
+    // Whether the lines go to system.log.
+    bool Is_Open() const { return mOwnsFile; }
 
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -34,4 +37,5 @@ private:
 
     std::mutex mMutex;
     std::FILE* mFile = nullptr;
+    bool mOwnsFile = false;
 };

@@ -105,10 +105,13 @@ public:
     // Writes the level in progress through a temporary file (the session
     // before is kept as a backup); false, and logged, when that failed.
     bool Save_Session(const std::string& name);
-    // Reads a level in progress back. False when there is no such file or it
-    // is of another build (the airport is untouched), or when it is damaged:
-    // the level is then cleared, the file moved aside, the profile's saved
-    // game forgotten and the player told.
+    // Reads a level in progress back. False when there is no such file; when
+    // it is of another build (the airport is untouched, the file is moved
+    // aside and the player told); when it holds another level than the
+    // profile's current one (the level is cleared and the profile's saved
+    // game forgotten); or when it is damaged: the level is then cleared, the
+    // file moved aside, the profile's saved game forgotten and the player
+    // told.
     bool Load_Session(const std::string& name);
     // Loads the current profile's session; a resumed level starts paused.
     bool Resume_Session();
@@ -256,6 +259,8 @@ private:
     void Check_Loaded_Session() const;
     std::string Session_Summary() const;
     void Abandon_Damaged_Session(const std::string& file_name, const std::string& reason);
+    void Keep_Other_Build_Session(const std::string& file_name);
+    bool Session_Matches_Profile(const std::string& file_name);
     void Score_Command(Console& console, const std::u16string& parameters);
     void Force_Time_Over();
     // Hooks to the stage scripts and the player's clicks.

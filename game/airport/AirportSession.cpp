@@ -10,6 +10,7 @@
 #include "engine/core/archive/ArchiveErrors.h"
 #include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveWriter.h"
+#include "engine/core/file/AsideFile.h"
 #include "engine/core/file/File.h"
 #include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
@@ -30,8 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 namespace {
 
@@ -99,6 +99,23 @@ std::vector<uint8_t> Read_Whole_File(const std::string& name)
     return bytes;
 }
 
+// The build sign a session file starts with; nothing when there is no such
+// file or not even its sign reads.
+std::optional<std::string> Sign_Of_Session(const std::string& file_name)
+{
+    std::unique_ptr<File> file = Open_File(file_name, "rb", SAVED_DATA_DIRECTORY);
+    if (!file)
+        return std::nullopt;
+    try {
+        ArchiveReader archive(*file);
+        std::string prefix;
+        (archive & prefix);
+        return prefix;
+    } catch (const Nimbo::Exception&) {
+        return std::nullopt;
+    }
+}
+
 bool Is_Element_Of(const ObjectContainer& objects, const Object* object)
 {
     return std::any_of(objects.begin(), objects.end(),
@@ -118,18 +135,41 @@ bool Airport::Save_Session(const std::string& name)
 {
     const bool test_mode = name == Test_Mode_File;
     const std::string file_name = S_UsersManager::File_Name(name, Sign());
+    if (!test_mode)
+        Keep_Other_Build_Session(file_name);
     // The test mode's file is a scratch copy, written every frame.
-    const bool saved = SafeFileWriter::Write(
-        file_name, SAVED_DATA_DIRECTORY, [&](File& file) { return Write_Session(file, test_mode); },
-        test_mode ? SafeFileWriter::Backup::None : SafeFileWriter::Backup::Keep,
-        test_mode ? SafeFileWriter::Sync::Skip : SafeFileWriter::Sync::Disk);
+    SafeFileWriter writer(file_name, SAVED_DATA_DIRECTORY,
+                          test_mode ? SafeFileWriter::Backup::None : SafeFileWriter::Backup::Keep,
+                          test_mode ? SafeFileWriter::Sync::Skip : SafeFileWriter::Sync::Disk);
+    if (File* file = writer.Get_File(); file && !Write_Session(*file, test_mode))
+        writer.Abandon("the level could not be written");
+    const bool saved = writer.Commit();
     if (!test_mode)
         Clear_Freeze();
-    if (!saved)
+    if (!saved) {
         Log::Get().Printf("Airport: the session could not be saved to %s\n", file_name.c_str());
-    else if (!test_mode)
+        if (!test_mode)
+            S_GameMain::Get_Instance()->Report_Unsaved(writer.Get_Error());
+    } else if (!test_mode) {
         Log::Get().Printf("Airport: session saved to %s %s\n", file_name.c_str(), Session_Summary().c_str());
+    }
     return saved;
+}
+
+// Another build's session under this build's name is the player's all the
+// same: it goes aside before this build's session takes the name.
+void Airport::Keep_Other_Build_Session(const std::string& file_name)
+{
+    const std::optional<std::string> sign = Sign_Of_Session(file_name);
+    if (!sign || Equals_Ignoring_Case(*sign, Sign()))
+        return;
+    Log::Get().Printf("Airport: the session %s is of another build (%s)\n", file_name.c_str(), sign->c_str());
+    const std::string path = Get_Path(file_name, SAVED_DATA_DIRECTORY);
+    const std::string aside = Move_Aside(path, ".other-build");
+    Platform::Message_Box("The saved level " + path + " was made by another build of the game; " +
+                              (aside.empty() ? std::string("it could not be moved and may be replaced.")
+                                             : "it was kept as " + aside + "."),
+                          "Saved level");
 }
 
 bool Airport::Load_Session(const std::string& name)
@@ -152,7 +192,9 @@ bool Airport::Read_Session(std::unique_ptr<File> file, const std::string& file_n
         std::string prefix;
         (archive & prefix);
         if (!Equals_Ignoring_Case(prefix, Sign())) {
-            Log::Get().Printf("Airport: the session %s is of another build (%s)\n", file_name.c_str(), prefix.c_str());
+            file.reset();
+            if (!test_mode)
+                Keep_Other_Build_Session(file_name);
             return false;
         }
         // The test mode reloads every frame: its music plays on.
@@ -170,9 +212,35 @@ bool Airport::Read_Session(std::unique_ptr<File> file, const std::string& file_n
     if (test_mode)
         return true;
     Clear_Freeze();
+    if (!Session_Matches_Profile(file_name))
+        return false;
     Restart_Music();
     Log::Get().Printf("Airport: session %s loaded %s\n", file_name.c_str(), Session_Summary().c_str());
     return true;
+}
+
+// The profile and its session are saved one after the other: a save cut
+// short between the two, or a profile that could not be saved, leaves a
+// session of a level the profile has not reached (or has left). Such a
+// session would finish a level the profile knows nothing of: it is not
+// resumed, and the file stays for whoever wants to look at it.
+bool Airport::Session_Matches_Profile(const std::string& file_name)
+{
+    S_UsersManager& users = *S_UsersManager::Get_Instance();
+    if (!users.Has_Current_User())
+        return true;
+    User& user = users.Get_Current_User();
+    const std::string level = std::to_string(user.Get_CurrentStage()) + "-" + std::to_string(user.Get_CurrentLevel());
+    const std::string saved = mAreaLevel ? Utf16_To_Utf8(mAreaLevel->Get_Text()) : std::string();
+    if (saved == level)
+        return true;
+    Log::Get().Printf("Airport: the session %s holds level %s but the profile is at level %s: not resumed\n",
+                      file_name.c_str(), saved.c_str(), level.c_str());
+    Stop_Music();
+    Clear_Level();
+    mState = No_Level;
+    user.Set_HasSavedGame(false);
+    return false;
 }
 
 // Nothing of a damaged session stays: the level is cleared, the file is kept
@@ -184,11 +252,8 @@ void Airport::Abandon_Damaged_Session(const std::string& file_name, const std::s
     Clear_Level();
     Clear_Freeze();
     mState = No_Level;
-    std::error_code failed;
-    const std::string path = Get_Path(file_name, SAVED_DATA_DIRECTORY);
-    std::filesystem::rename(path, path + ".corrupt", failed);
-    Log::Get().Printf("Airport: %s moved aside to %s.corrupt%s\n", file_name.c_str(), file_name.c_str(),
-                      failed ? " (failed)" : "");
+    const std::string aside = Move_Aside(Get_Path(file_name, SAVED_DATA_DIRECTORY), ".corrupt");
+    Log::Get().Printf("Airport: %s moved aside to %s\n", file_name.c_str(), aside.empty() ? "(failed)" : aside.c_str());
     S_UsersManager& users = *S_UsersManager::Get_Instance();
     if (users.Has_Current_User())
         users.Get_Current_User().Set_HasSavedGame(false);
@@ -218,6 +283,12 @@ void Airport::Auto_Save()
     S_UsersManager& users = *S_UsersManager::Get_Instance();
     if (!users.Has_Current_User())
         return;
+    // Whatever slot this profile has may be the session of a player whose
+    // profiles could not be read.
+    if (users.Is_Read_Only()) {
+        Log::Get().Print("Airport: nothing is saved: the players' file is kept as it is\n");
+        return;
+    }
     User& user = users.Get_Current_User();
     if (mState == Playing || (mState == Tutorial_Start && user.Get_CurrentLevel() > 1)) {
         // A failed save leaves the session before it, which is still whole.

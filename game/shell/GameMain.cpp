@@ -10,6 +10,7 @@
 #include "engine/core/System.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/console/Console.h"
+#include "engine/core/file/File.h"
 #include "engine/core/language/LanguageNames.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/graphics/font/FontTestCard.h"
@@ -39,6 +40,7 @@
 #include "game/shell/User.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -200,14 +202,17 @@ void S_GameMain::Run_Console_Lines(const LaunchOptions& options)
     }
 }
 
-// --resume: until the continue-game dialog exists, the command line asks for
-// the current profile's saved level. Without one (or when it cannot be read)
-// the game goes on as if nobody had asked.
-bool S_GameMain::Resume_Requested_Session(const LaunchOptions& options)
+// Until the continue-game dialog exists, a saved level is continued
+// whenever the player starts without naming a level (--resume asks for it
+// outright): a saved level is only replaced once the player has finished it
+// or started another one. Without one (or when it cannot be read) the game
+// goes on as if nobody had asked.
+bool S_GameMain::Resume_Saved_Session(const LaunchOptions& options)
 {
-    if (!options.resume)
+    const bool saved = S_UsersManager::Get_Instance()->Get_Current_User().Get_HasSavedGame();
+    if (!options.resume && (options.level_stage || !saved))
         return false;
-    if (!S_UsersManager::Get_Instance()->Get_Current_User().Get_HasSavedGame()) {
+    if (!saved) {
         Log::Get().Print("S_GameMain: the player has no saved level to resume\n");
         return false;
     }
@@ -233,7 +238,7 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
     if (!users.Has_Current_User())
         users.Select_User(0);
     User& user = users.Get_Current_User();
-    if (Resume_Requested_Session(options))
+    if (Resume_Saved_Session(options))
         return true;
     try {
         if (options.level_stage) {
@@ -383,7 +388,23 @@ bool S_GameMain::Save_Users()
 {
     if (!mUsersLoaded)
         return false;
-    return S_UsersManager::Get_Instance()->Save(kUsersFile, mBuildInfo.Get_Sign());
+    S_UsersManager& users = *S_UsersManager::Get_Instance();
+    if (users.Save(kUsersFile, mBuildInfo.Get_Sign()))
+        return true;
+    // A players' file kept read-only was reported when it was read.
+    if (!users.Is_Read_Only())
+        Report_Unsaved(users.Get_Save_Error());
+    return false;
+}
+
+void S_GameMain::Report_Unsaved(const std::string& reason)
+{
+    Log::Get().Printf("S_GameMain: progress not saved: %s\n", reason.c_str());
+    if (std::exchange(mToldUnsaved, true))
+        return;
+    Platform::Message_Box("Your progress could not be saved: " + reason +
+                              ".\nThe game goes on and tries again at the next save.",
+                          "Saving");
 }
 
 // The tables read their files from the resource list as they come into
@@ -488,7 +509,10 @@ bool S_GameMain::Save_Config()
         mConfig.Set_SFX_Muted(mSFXLine->Get_Muted());
     }
     mConfig.Take_Switches();
-    return mConfig.Write("system.cfg", SAVED_DATA_DIRECTORY);
+    if (mConfig.Write("system.cfg", SAVED_DATA_DIRECTORY))
+        return true;
+    Report_Unsaved("the settings could not be written to " + Get_Path("system.cfg", SAVED_DATA_DIRECTORY));
+    return false;
 }
 
 void S_GameMain::Main_Loop(const LaunchOptions& options)

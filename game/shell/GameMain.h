@@ -71,8 +71,12 @@ public:
     // console variables to "system.cfg" in the saved-data folder.
     bool Save_Config();
     // Writes the players' profiles (once they have been read at start-up);
-    // false when they could not be written.
+    // false when they could not be written (the player has been told).
     bool Save_Users();
+    // Something of the player's could not be saved: logged every time, and
+    // the player is told once per run (the game goes on and tries again at
+    // the next save point). `reason` says what and where.
+    void Report_Unsaved(const std::string& reason);
     // Seconds of real (or fixed-step) time since the loop began.
     double Get_Running_Time() const { return mRunningTime; }
     int64_t Get_Frame_Count() const { return mFrameCount; }
@@ -122,7 +126,7 @@ private:
     bool Hand_Over(const LaunchOptions& options);
     void Run_Console_Lines(const LaunchOptions& options);
     void Burn_Session();
-    bool Resume_Requested_Session(const LaunchOptions& options);
+    bool Resume_Saved_Session(const LaunchOptions& options);
     void Start_Autoplay(const LaunchOptions& options);
     void Stop_Autoplay();
     void Main_Loop(const LaunchOptions& options);
@@ -177,6 +181,8 @@ private:
     bool mQuitRequested = false;
     int mExitStatus = 0;
     bool mUsersLoaded = false;
+    // Whether the player has been told this run that a save failed.
+    bool mToldUnsaved = false;
     // --frame-times: each frame's time, written at exit.
     std::unique_ptr<FrameTimes> mFrameTimes;
     // When the process started, and whether the first frame has been drawn.

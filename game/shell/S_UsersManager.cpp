@@ -8,11 +8,14 @@
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveWriter.h"
+#include "engine/core/file/AsideFile.h"
 #include "engine/core/file/File.h"
 #include "engine/core/file/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -175,32 +178,65 @@ void S_UsersManager::Check_Loaded_Users(const std::vector<std::unique_ptr<User>>
                                    std::to_string(user->Get_SlotNumber()));
 }
 
-bool S_UsersManager::Read_File(const std::string& path, const std::string& prefix)
+S_UsersManager::Reading S_UsersManager::Read_File(const std::string& name, const std::string& prefix)
 {
-    std::unique_ptr<File> file = Open_File(path, "rb", SAVED_DATA_DIRECTORY);
-    if (!file) {
+    Reading reading;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(Get_Path(name, SAVED_DATA_DIRECTORY), error);
+    if (!std::filesystem::exists(status)) {
         Log::Get().Print("Users info file not found\n");
-        return false;
+        return reading;
     }
-    ArchiveReader archive(*file);
+    std::unique_ptr<File> file =
+        std::filesystem::is_regular_file(status) ? Open_File(name, "rb", SAVED_DATA_DIRECTORY) : nullptr;
+    if (!file) {
+        reading.outcome = Reading::Unreadable;
+        reading.why = std::filesystem::is_regular_file(status) ? std::strerror(errno) : "it is not a file";
+        Log::Get().Printf("S_UsersManager: the profiles file %s cannot be read: %s\n", name.c_str(),
+                          reading.why.c_str());
+        return reading;
+    }
+    try {
+        return Read_Archive(*file, prefix);
+    } catch (const Nimbo::Exception& damage) {
+        Log::Get().Printf("S_UsersManager: the profiles file %s is damaged: %s\n", name.c_str(),
+                          damage.Get_Message().c_str());
+        reading.outcome = Reading::Damaged;
+        reading.why = "it is damaged";
+        reading.aside_suffix = ".corrupt";
+        return reading;
+    }
+}
+
+S_UsersManager::Reading S_UsersManager::Read_Archive(File& file, const std::string& prefix)
+{
+    Reading reading;
+    reading.outcome = Reading::Foreign;
+    ArchiveReader archive(file);
     std::string file_prefix;
     (archive & file_prefix);
     if (!Names_Match(Utf8_To_Utf16(file_prefix), Utf8_To_Utf16(prefix))) {
         Log::Get().Printf("Users info file has different version, %s != %s\n", file_prefix.c_str(), prefix.c_str());
-        return false;
+        reading.why = "it was made by another build of the game";
+        reading.aside_suffix = ".other-build";
+        return reading;
     }
     int version = 0;
     (archive & version);
     if (version < Oldest_Accepted_File_Version) {
         Log::Get().Printf("Users info file not loaded because version was old: File(%d) LastAccepted(%d) Current(%d)\n",
                           version, Oldest_Accepted_File_Version, Current_File_Version);
-        return false;
+        reading.why = "it is of an older version of the game (" + std::to_string(version) + ")";
     }
     // A later build's file holds fields this one cannot read.
     if (version > Current_File_Version) {
         Log::Get().Printf("Users info file not loaded because version is newer: File(%d) Current(%d)\n", version,
                           Current_File_Version);
-        return false;
+        reading.why = "it is of a newer version of the game (" + std::to_string(version) + ")";
+    }
+    if (!reading.why.empty()) {
+        reading.aside_suffix = ".v" + std::to_string(version);
+        return reading;
     }
     std::vector<std::unique_ptr<User>> users;
     int current = -1;
@@ -212,49 +248,84 @@ bool S_UsersManager::Read_File(const std::string& path, const std::string& prefi
         user->Recompute_Best_Level_Score();
     mLoadedFileVersion = version;
     Log::Get().Printf("Users info file loaded width version: %d\n", version);
-    return true;
+    reading.outcome = Reading::Read;
+    return reading;
 }
 
 void S_UsersManager::Load(const std::string& file_name, const std::string& prefix)
 {
     Log::Get().Print("Loading Users info\n");
     const std::string name = File_Name(file_name, prefix);
-    try {
-        Read_File(name, prefix);
+    mReadOnly = false;
+    mLoadProblem.clear();
+    const Reading reading = Read_File(name, prefix);
+    if (reading.outcome == Reading::Read)
         return;
-    } catch (const Nimbo::Exception& error) {
-        Log::Get().Printf("S_UsersManager: the profiles file %s is damaged: %s\n", name.c_str(),
-                          error.Get_Message().c_str());
-    }
-    // Kept for whoever wants to look at it; the next save writes afresh.
-    std::error_code failed;
+    // A missing file with a backup beside it: the backup is the last save
+    // the player has.
+    std::error_code error;
+    if (reading.outcome == Reading::Missing &&
+        !std::filesystem::exists(Get_Path(name + ".bak", SAVED_DATA_DIRECTORY), error))
+        return;
+    Recover(name, prefix, reading);
+}
+
+void S_UsersManager::Recover(const std::string& name, const std::string& prefix, const Reading& reading)
+{
     const std::string path = Get_Path(name, SAVED_DATA_DIRECTORY);
-    std::filesystem::rename(path, path + ".corrupt", failed);
-    Log::Get().Printf("S_UsersManager: %s moved aside to %s.corrupt%s\n", name.c_str(), name.c_str(),
-                      failed ? " (failed)" : "");
-    try {
-        if (Read_File(name + ".bak", prefix)) {
-            mLoadProblem = "The players' file was damaged: the profiles of the save before were restored.";
-            Log::Get().Printf("S_UsersManager: the backup %s.bak was loaded\n", name.c_str());
-            return;
-        }
-    } catch (const Nimbo::Exception& error) {
-        Log::Get().Printf("S_UsersManager: the backup %s.bak is damaged too: %s\n", name.c_str(),
-                          error.Get_Message().c_str());
+    std::string told;
+    if (reading.outcome == Reading::Missing) {
+        told = "The players' file " + path + " is missing.";
+    } else if (reading.outcome == Reading::Unreadable) {
+        // Whatever is there may be the player's only copy.
+        mReadOnly = true;
+        told = "The players' file " + path + " cannot be read (" + reading.why +
+               "). Your progress cannot be saved until it can be read: the game will not write over it.";
+    } else {
+        const std::string aside = Move_Aside(path, reading.aside_suffix);
+        // Still in the way: it must not be written over either.
+        mReadOnly = aside.empty();
+        told = "The players' file " + path + " was not read because " + reading.why + "; it " +
+               (aside.empty() ? std::string("could not be moved and stays as it is.")
+                              : "was kept as " + aside + ".");
     }
-    mLoadProblem = "The players' file was damaged and could not be restored: the game starts without profiles.";
+    if (Load_Backup(name, prefix))
+        told += " The profiles of the save before were restored.";
+    else
+        told += " The game starts without those profiles.";
+    mLoadProblem = told;
+    Log::Get().Printf("S_UsersManager: %s\n", told.c_str());
+}
+
+bool S_UsersManager::Load_Backup(const std::string& name, const std::string& prefix)
+{
+    if (Read_File(name + ".bak", prefix).outcome != Reading::Read)
+        return false;
+    Log::Get().Printf("S_UsersManager: the backup %s.bak was loaded\n", name.c_str());
+    return true;
 }
 
 bool S_UsersManager::Save(const std::string& file_name, const std::string& prefix)
 {
-    const bool saved = SafeFileWriter::Write(File_Name(file_name, prefix), SAVED_DATA_DIRECTORY, [&](File& file) {
-        ArchiveWriter archive(file);
+    const std::string name = File_Name(file_name, prefix);
+    if (mReadOnly) {
+        mSaveError = "the players' file " + Get_Path(name, SAVED_DATA_DIRECTORY) +
+                     " could not be read at start-up and is left as it is";
+        Log::Get().Printf("S_UsersManager: the users info file is not saved: %s\n", mSaveError.c_str());
+        return false;
+    }
+    SafeFileWriter writer(name, SAVED_DATA_DIRECTORY);
+    if (File* file = writer.Get_File()) {
+        ArchiveWriter archive(*file);
         std::string stored_prefix = prefix;
         int version = Current_File_Version;
         (archive & stored_prefix & version);
         Serialize_Users(archive, mUsers, mCurrent);
-        return archive.Finish();
-    });
+        if (!archive.Finish())
+            writer.Abandon("the profiles could not be written");
+    }
+    const bool saved = writer.Commit();
+    mSaveError = saved ? std::string() : writer.Get_Error();
     Log::Get().Print(saved ? "Saved users info file\n" : "S_UsersManager: the users info file could not be saved\n");
     return saved;
 }

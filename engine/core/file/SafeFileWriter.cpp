@@ -62,44 +62,89 @@ bool SafeFileWriter::Commit()
 {
     if (!mFile || mCommitted)
         return false;
-    if (mFile->Has_Error()) {
-        Fail("writing " + mTemporaryPath + " failed", false);
-    } else if (mSync == Sync::Disk && !mFile->Sync()) {
-        Fail("cannot force " + mTemporaryPath + " to the disk", true);
-    } else if (!mFile->Close()) {
-        Fail("cannot close " + mTemporaryPath, true);
-    } else {
-        mFile.reset();
-        Keep_Backup();
-        if (std::rename(mTemporaryPath.c_str(), mPath.c_str()) != 0) {
-            Fail("cannot rename " + mTemporaryPath + " to " + mPath, true);
-        } else {
-            // The rename itself lives in the folder.
-            if (mSync == Sync::Disk)
-                Platform::Sync_Folder(std::filesystem::path(mPath).parent_path().string() + "/");
+    std::string linked;
+    if (Finish_Temporary_File() && Link_Previous_Version(linked)) {
+        if (Replace()) {
+            Keep_Backup(linked);
             mCommitted = true;
             return true;
         }
+        if (!linked.empty())
+            std::remove(linked.c_str());
     }
     mFile.reset();
     std::remove(mTemporaryPath.c_str());
     return false;
 }
 
-void SafeFileWriter::Keep_Backup()
+bool SafeFileWriter::Finish_Temporary_File()
 {
+    if (mFile->Has_Error()) {
+        Fail("writing " + mTemporaryPath + " failed", false);
+        return false;
+    }
+    if (mSync == Sync::Disk && !mFile->Sync()) {
+        Fail("cannot force " + mTemporaryPath + " to the disk", true);
+        return false;
+    }
+    if (!mFile->Close()) {
+        Fail("cannot close " + mTemporaryPath, true);
+        return false;
+    }
+    mFile.reset();
+    return true;
+}
+
+bool SafeFileWriter::Link_Previous_Version(std::string& linked)
+{
+    namespace fs = std::filesystem;
     std::error_code error;
-    if (mBackup == Backup::None || !std::filesystem::exists(mPath, error))
-        return;
+    const fs::file_status status = fs::status(mPath, error);
+    if (!fs::exists(status))
+        return true;
+    if (!fs::is_regular_file(status)) {
+        Fail(mPath + " is there but is not a file: it is left as it is", false);
+        return false;
+    }
+    if (mBackup == Backup::None)
+        return true;
     // A second name for the old file costs nothing and never leaves NAME
     // missing; folders without hard links get a copy.
-    const std::string backup = mPath + ".bak";
-    std::filesystem::remove(backup, error);
-    std::filesystem::create_hard_link(mPath, backup, error);
+    linked = mPath + ".bak.tmp";
+    fs::remove(linked, error);
+    fs::create_hard_link(mPath, linked, error);
     if (error)
-        std::filesystem::copy_file(mPath, backup, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
+        fs::copy_file(mPath, linked, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        // The new version may still go in; the backup then stays one older.
         Log::Get().Printf("SafeFileWriter: no backup of %s: %s\n", mPath.c_str(), error.message().c_str());
+        fs::remove(linked, error);
+        linked.clear();
+    }
+    return true;
+}
+
+bool SafeFileWriter::Replace()
+{
+    if (std::rename(mTemporaryPath.c_str(), mPath.c_str()) != 0) {
+        Fail("cannot rename " + mTemporaryPath + " to " + mPath, true);
+        return false;
+    }
+    // The rename itself lives in the folder.
+    if (mSync == Sync::Disk)
+        Platform::Sync_Folder(std::filesystem::path(mPath).parent_path().string() + "/");
+    return true;
+}
+
+void SafeFileWriter::Keep_Backup(const std::string& linked)
+{
+    if (linked.empty())
+        return;
+    const std::string backup = mPath + ".bak";
+    if (std::rename(linked.c_str(), backup.c_str()) != 0) {
+        Log::Get().Printf("SafeFileWriter: the backup %s stays as it was: %s\n", backup.c_str(), std::strerror(errno));
+        std::remove(linked.c_str());
+    }
 }
 
 bool SafeFileWriter::Write(const std::string& name, int directory, std::span<const uint8_t> bytes)

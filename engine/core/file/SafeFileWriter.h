@@ -13,10 +13,12 @@ class FileFILE;
 // Writes a file the player cares about (profiles, sessions, configuration)
 // so that a crash, a full disk or a power cut leaves either the previous
 // version or the new one, never a torn mix. The bytes go to "NAME.tmp" in
-// the same folder; on Commit every write is checked, the data is forced to
-// the disk, the previous NAME is kept as "NAME.bak" and the new file is
-// renamed over NAME in one step. Whatever fails is logged, and NAME is then
-// left as it was.
+// the same folder; on Commit every write is checked and the data is forced
+// to the disk before anything else is touched. Only then is the previous
+// NAME given a second name, the new file renamed over NAME in one step, and
+// that second name moved over "NAME.bak". Whatever fails is logged, and
+// NAME and NAME.bak are then left as they were: a good copy is never
+// removed before the new one is safe.
 //
 //     SafeFileWriter writer("users.dat", SAVED_DATA_DIRECTORY);
 //     if (File* file = writer.Get_File())
@@ -68,7 +70,15 @@ public:
 private:
     // Records and logs a failure; `with_errno` adds the system's reason.
     void Fail(const std::string& what, bool with_errno);
-    void Keep_Backup();
+    // The temporary file's bytes are complete and on the disk.
+    bool Finish_Temporary_File();
+    // The previous NAME under a name of its own, to become the backup once
+    // the new file is in place; false when NAME is there but cannot be
+    // replaced (a folder, say). Empty `linked` when there is nothing to keep.
+    bool Link_Previous_Version(std::string& linked);
+    // The rename that puts the new version in place.
+    bool Replace();
+    void Keep_Backup(const std::string& linked);
 
     std::string mPath;
     std::string mTemporaryPath;

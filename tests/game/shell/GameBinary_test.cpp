@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,13 +64,16 @@ TEST(GameBinaryTest, SecondCopyIsTurnedAwayWithAMessage)
     Platform::Set_Home_Override(lock_owner_home);
     ASSERT_TRUE(running.Is_First_Instance());
 
+    // The running copy's log is its own: the second copy writes nothing there.
+    std::ofstream(home + "system.log") << "the running copy's log\n";
+
     GameProcessResult run = Run_Game_Process({"--home", home, "--frames", "5", "--fixed-step", "0.01"});
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("Cannot run :(: There is already one instance of Tarmacade 2: Farhops. "
                            "If you want to open a new instance, please close the other one first"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
+    EXPECT_EQ(Read_File(home + "system.log"), "the running copy's log\n");
 }
 
 TEST(GameBinaryTest, CommandLineAnswers)
@@ -121,7 +125,9 @@ TEST(GameBinaryTest, ADamagedPackStopsTheStartWithItsError)
     std::fclose(pack);
 
     GameProcessResult run = Run_Game_Process({"--home", home, "--data", data, "--frames", "3", "--fixed-step", "0.01"});
-    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("Error: FilePack file not found -> pack.bin"), std::string::npos) << run.err;
-    EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
+    const std::string log = Read_File(home + "system.log");
+    EXPECT_NE(log.find("Fatal error: FilePack file not found -> pack.bin"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Entering S_GameMain Main Loop"), std::string::npos);
 }

@@ -169,9 +169,11 @@ TEST(GameStartUpTest, AMissingOrEmptyBuildDescriptionStopsTheStartWithItsError)
         const std::string home = TestHome::Make_Folder("startup-broken-" + std::to_string(number));
         GameProcessResult run =
             Run_Game_Process({"--home", home, "--data", data, "--frames", "1", "--fixed-step", "0.01"});
-        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.exit_code, 1);
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
-        EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
+        const std::string log = Read_File(home + "system.log");
+        EXPECT_NE(log.find(std::string("Fatal error: ") + (c.error + 7)), std::string::npos) << log;
+        EXPECT_EQ(log.find("Entering S_GameMain Main Loop"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(home + "system.cfg"));
     }
 }

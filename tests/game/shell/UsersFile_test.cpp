@@ -47,7 +47,7 @@ protected:
     }
     void Remove_Files() const
     {
-        for (const char* suffix : {"", ".bak", ".corrupt", ".tmp"})
+        for (const char* suffix : {"", ".bak", ".corrupt", ".corrupt.2", ".tmp"})
             std::filesystem::remove(Path(suffix));
     }
 
@@ -162,57 +162,96 @@ TEST_F(UsersFileTest, ProfilesWithValuesOutOfRangeGiveWayToTheBackup)
     }
 }
 
-// A file of an older or a later version of the profiles is not read, and
-// it is not taken for damage either.
-TEST_F(UsersFileTest, AnotherVersionOfTheFileIsNotRead)
+// A file of an older or a later version, or of another build, is not read
+// and not taken for damage either: it goes aside under a name that says why
+// (numbered, so a second one never replaces the first), its backup comes
+// back, and the player is told where it went.
+TEST_F(UsersFileTest, AFileOfAnotherVersionOrBuildGoesAsideAndItsBackupComesBack)
 {
     const struct
     {
+        const char* prefix;
         int version;
         const char* line;
+        const char* aside;
     } cases[] = {
-        {S_UsersManager::Oldest_Accepted_File_Version - 1, "Users info file not loaded because version was old"},
-        {S_UsersManager::Current_File_Version + 1, "Users info file not loaded because version is newer"},
+        {"farhops", S_UsersManager::Oldest_Accepted_File_Version - 1,
+         "Users info file not loaded because version was old", ".v4"},
+        {"farhops", S_UsersManager::Current_File_Version + 1, "Users info file not loaded because version is newer",
+         ".v7"},
+        {"othergame", S_UsersManager::Current_File_Version, "Users info file has different version, othergame != farhops",
+         ".other-build"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.version);
+        SCOPED_TRACE(c.line);
         Remove_Files();
-        {
-            std::unique_ptr<File> file = Open_File(Path(), "wb", ABSOLUTE_DIRECTORY);
-            ASSERT_NE(file, nullptr);
-            ArchiveWriter archive(*file);
-            std::string prefix = kPrefix;
-            int version = c.version;
-            (archive & prefix & version);
-            ASSERT_TRUE(archive.Finish());
+        Make_Players(11);
+        ASSERT_TRUE(users.Save(Name(), kPrefix));
+        std::filesystem::rename(Path(), Path(".bak"));
+        for (int copy = 1; copy <= 2; ++copy) {
+            {
+                std::unique_ptr<File> file = Open_File(Path(), "wb", ABSOLUTE_DIRECTORY);
+                ASSERT_NE(file, nullptr);
+                ArchiveWriter archive(*file);
+                std::string prefix = c.prefix;
+                int version = c.version;
+                (archive & prefix & version);
+                ASSERT_TRUE(archive.Finish());
+            }
+            const size_t start = TestHome::Read_Log().size();
+            users.Clear_Users();
+            users.Load(Name(), kPrefix);
+            EXPECT_NE(TestHome::Read_Log().find(c.line, start), std::string::npos);
+            ASSERT_EQ(users.Get_Users_Count(), 2);
+            EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 11);
+            const std::string aside = Path(c.aside) + (copy == 2 ? ".2" : "");
+            EXPECT_TRUE(std::filesystem::exists(aside)) << aside;
+            EXPECT_FALSE(std::filesystem::exists(Path(".corrupt"))) << "not damaged, only foreign";
+            EXPECT_NE(users.Take_Load_Problem().find("was kept as " + aside), std::string::npos);
+            EXPECT_TRUE(users.Save(Name(), kPrefix));
+            std::filesystem::remove(Path());
         }
-        const size_t start = TestHome::Read_Log().size();
-        Make_Players(3);
-        users.Load(Name(), kPrefix);
-        EXPECT_NE(TestHome::Read_Log().find(c.line, start), std::string::npos);
-        EXPECT_EQ(users.Get_Users_Count(), 2) << "the profiles in memory stay";
-        EXPECT_FALSE(std::filesystem::exists(Path(".corrupt")));
-        EXPECT_TRUE(users.Take_Load_Problem().empty());
+        std::filesystem::remove(Path(c.aside));
+        std::filesystem::remove(Path(c.aside) + ".2");
     }
 }
 
-TEST_F(UsersFileTest, AnotherGamesFileOrAMissingOneLeavesTheProfiles)
+// A file that is there but cannot be read (here a folder in its place) is
+// left alone: the backup is played with, and nothing is saved over either.
+TEST_F(UsersFileTest, AFileThatCannotBeReadIsNeverWrittenOver)
 {
-    Make_Players(7);
-    ASSERT_TRUE(users.Save(Name(), "othergame"));
-    std::filesystem::rename(Get_Path(S_UsersManager::File_Name(Name(), "othergame"), SAVED_DATA_DIRECTORY), Path());
-    const size_t start = TestHome::Read_Log().size();
+    Make_Players(21);
+    ASSERT_TRUE(users.Save(Name(), kPrefix));
+    std::filesystem::rename(Path(), Path(".bak"));
+    std::filesystem::create_directory(Path());
+
     users.Clear_Users();
     users.Load(Name(), kPrefix);
-    EXPECT_EQ(users.Get_Users_Count(), 0);
-    EXPECT_NE(TestHome::Read_Log().find("Users info file has different version, othergame != farhops", start),
-              std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(Path(".corrupt"))) << "not damaged, only foreign";
+    ASSERT_EQ(users.Get_Users_Count(), 2);
+    EXPECT_EQ(users.Get_Current_User().Get_Level_Performance(1, 1).mScore, 21);
+    EXPECT_TRUE(users.Is_Read_Only());
+    EXPECT_NE(users.Take_Load_Problem().find("cannot be read"), std::string::npos);
+    const std::string backup = Read_File(Path(".bak"));
+    EXPECT_FALSE(users.Save(Name(), kPrefix));
+    EXPECT_NE(users.Get_Save_Error().find("left as it is"), std::string::npos);
+    EXPECT_EQ(Read_File(Path(".bak")), backup);
 
-    Remove_Files();
+    // Once it is out of the way, the next start saves again.
+    std::filesystem::remove(Path());
     users.Load(Name(), kPrefix);
+    EXPECT_FALSE(users.Is_Read_Only());
+    EXPECT_TRUE(users.Save(Name(), kPrefix));
+}
+
+TEST_F(UsersFileTest, AMissingFileLeavesTheProfiles)
+{
+    Make_Players(7);
+    const size_t start = TestHome::Read_Log().size();
+    users.Load(Name(), kPrefix);
+    EXPECT_EQ(users.Get_Users_Count(), 2);
     EXPECT_NE(TestHome::Read_Log().find("Users info file not found", start), std::string::npos);
     EXPECT_TRUE(users.Take_Load_Problem().empty());
+    EXPECT_FALSE(users.Is_Read_Only());
 }
 
 // The player's progress outlives the game: a level finished in one run is

@@ -73,8 +73,9 @@ TEST_F(SafeFileWriterTest, WritesThroughAFileInPieces)
     EXPECT_EQ(Content(TestHome::Path() + "users.dat"), "line 1\nline 2\n");
 }
 
-TEST_F(SafeFileWriterTest, AFailedWriteLeavesTheOldFile)
+TEST_F(SafeFileWriterTest, AFailedWriteLeavesTheOldFileAndItsBackup)
 {
+    ASSERT_TRUE(Save("the progress before"));
     ASSERT_TRUE(Save("the player's progress"));
 
     // The disk "fills up" after 4 KiB: the write fails for real.
@@ -98,7 +99,25 @@ TEST_F(SafeFileWriterTest, AFailedWriteLeavesTheOldFile)
     EXPECT_FALSE(saved_whole);
     EXPECT_FALSE(saved_in_pieces);
     EXPECT_EQ(Content(path), "the player's progress");
+    EXPECT_EQ(Content(path + ".bak"), "the progress before");
     Expect_No_Temporary();
+}
+
+// A folder where the file should be cannot be replaced: the save fails
+// before the backup is touched, so the only good copy is still there.
+TEST_F(SafeFileWriterTest, WhatCannotBeReplacedLeavesTheBackupAlone)
+{
+    ASSERT_TRUE(Save("the only good copy"));
+    ASSERT_TRUE(Save("soon gone"));
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+
+    EXPECT_FALSE(Save("new"));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(Content(path + ".bak"), "the only good copy");
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak.tmp"));
+    Expect_No_Temporary();
+    EXPECT_NE(TestHome::Read_Log().find("SafeFileWriter: " + path + " is there but is not a file"), std::string::npos);
 }
 
 TEST_F(SafeFileWriterTest, AProducerThatGivesUpLeavesTheOldFile)
