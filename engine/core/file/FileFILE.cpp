@@ -2,6 +2,7 @@
 #include "engine/core/file/FileMem.h"
 #include "engine/platform/Platform.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -84,12 +85,18 @@ bool FileFILE::Eof()
 
 size_t FileFILE::Write(const void* buffer, size_t element_size, size_t count)
 {
-    return mHandle ? std::fwrite(buffer, element_size, count, mHandle) : 0;
+    const size_t written = mHandle ? std::fwrite(buffer, element_size, count, mHandle) : 0;
+    if (written < count && mWriteErrorNumber == 0)
+        mWriteErrorNumber = errno;
+    return written;
 }
 
 int FileFILE::Putc(int character)
 {
-    return mHandle ? std::fputc(character, mHandle) : EOF;
+    const int put = mHandle ? std::fputc(character, mHandle) : EOF;
+    if (put == EOF && mWriteErrorNumber == 0)
+        mWriteErrorNumber = errno;
+    return put;
 }
 
 void FileFILE::Flush()

@@ -33,6 +33,8 @@ public:
 
     // Whether any write (or read) so far failed; the stream remembers.
     bool Has_Error() const;
+    // The system's reason for the first failed write, 0 when none failed.
+    int Get_Write_Error_Number() const { return mWriteErrorNumber; }
     // Flushes and forces the data to the disk.
     bool Sync();
     // Closes now and reports the errors only closing reveals (late write
@@ -41,4 +43,5 @@ public:
 
 private:
     std::FILE* mHandle;
+    int mWriteErrorNumber = 0;
 };

@@ -80,7 +80,8 @@ bool SafeFileWriter::Commit()
 bool SafeFileWriter::Finish_Temporary_File()
 {
     if (mFile->Has_Error()) {
-        Fail("writing " + mTemporaryPath + " failed", false);
+        errno = mFile->Get_Write_Error_Number();
+        Fail("writing " + mTemporaryPath + " failed", true);
         return false;
     }
     if (mSync == Sync::Disk && !mFile->Sync()) {
