@@ -53,10 +53,11 @@ TEST(GameScreenTest, NoRendererIsAnErrorNotAGameWithoutAScreen)
                                 "' --home '" + home + "' --frames 3 --fixed-step 0.01 2>'" + home + "err.txt'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string err = Read_File(home + "err.txt");
     EXPECT_NE(err.find("Error: Cannot open the game's window: no renderer could start ("), std::string::npos) << err;
     const std::string log = Read_File(home + "system.log");
     EXPECT_NE(log.find("Failed creating screen: 0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Fatal error: Cannot open the game's window"), std::string::npos) << log;
     EXPECT_EQ(log.find("Entering S_GameMain Main Loop"), std::string::npos);
 }

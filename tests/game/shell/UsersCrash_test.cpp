@@ -13,6 +13,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -65,6 +67,25 @@ std::vector<std::string> Quitting_Level(const std::string& home, int level)
             "--fixed-step", "0.05", "--no-draw", "--frames", "300"};
 }
 
+// Waits until the game's log, past `from`, says the game began its saves at
+// exit. False when the game ended (and was reaped) or took too long.
+bool Wait_For_Saves(const std::string& log, size_t from, pid_t game)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < limit) {
+        std::ifstream file(log, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(from));
+        const std::string added((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (added.find("Auto saving !!!") != std::string::npos)
+            return true;
+        int status = 0;
+        if (waitpid(game, &status, WNOHANG) == game)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return false;
+}
+
 // The profile the home's profiles file holds, read here as the game would;
 // null when the file does not load whole.
 User* Load_Home_Profile(const std::string& home)
@@ -91,25 +112,21 @@ TEST(UsersCrashTest, AGameKilledWhileSavingLeavesProfilesAndSessionThatAgree)
 {
     LevelsDB::Get_Instance()->Load_File(FARHOPS_SOURCE_DIR "/data/levels/levels_db.xml", ABSOLUTE_DIRECTORY);
     const std::string home = TestHome::Make_Folder("crash-game");
-    // How long a whole run takes, saves at exit included.
-    const auto started = std::chrono::steady_clock::now();
-    int status = 0;
-    const pid_t whole = Start_Game(Quitting_Level(home, 1));
-    ASSERT_EQ(waitpid(whole, &status, 0), whole);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const double lifetime = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
     std::mt19937 random(11);
-    // Around the end of the run, where the saves are.
-    std::uniform_real_distribution<double> moment(std::max(0.0, lifetime - 0.15), lifetime + 0.02);
-    int killed = 0;
+    // The saves take some milliseconds with their syncs: a kill this soon
+    // after they begin lands in them or just after them.
+    std::uniform_int_distribution<int> delay(0, 30000);
+    int killed = 0, status = 0;
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
-        const pid_t game = Start_Game(Quitting_Level(home, 1 + (i + 1) % 2));
-        std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-        kill(game, SIGKILL);
-        ASSERT_EQ(waitpid(game, &status, 0), game);
-        killed += WIFSIGNALED(status) ? 1 : 0;
+        const size_t log_size = Read_File(home + "system.log").size();
+        const pid_t game = Start_Game(Quitting_Level(home, 1 + i % 2));
+        if (Wait_For_Saves(home + "system.log", log_size, game)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            kill(game, SIGKILL);
+            ASSERT_EQ(waitpid(game, &status, 0), game);
+            killed += WIFSIGNALED(status) ? 1 : 0;
+        }
 
         const User* profile = Load_Home_Profile(home);
         ASSERT_NE(profile, nullptr) << "the profiles load whole";
