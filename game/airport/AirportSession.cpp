@@ -291,15 +291,22 @@ void Airport::Auto_Save()
     }
     User& user = users.Get_Current_User();
     if (mState == Playing || (mState == Tutorial_Start && user.Get_CurrentLevel() > 1)) {
-        // A failed save leaves the session before it, which is still whole.
-        if (Save_Session(Session_File_Name(user.Get_SlotNumber())))
-            user.Set_HasSavedGame(true);
+        // The profiles go first: a session is only written once the progress
+        // it goes on from is on the disk. Should the session then fail, the
+        // one before it is still whole, and it is not resumed unless it holds
+        // the profile's level.
+        const bool had_saved_game = user.Get_HasSavedGame();
+        user.Set_HasSavedGame(true);
+        if (!S_GameMain::Get_Instance()->Save_Users()) {
+            user.Set_HasSavedGame(had_saved_game);
+            Log::Get().Print("Airport: the session is not saved: the profiles could not be saved\n");
+            return;
+        }
+        Save_Session(Session_File_Name(user.Get_SlotNumber()));
     } else if (mState == No_Level) {
         user.Set_HasSavedGame(false);
-    } else {
-        return;
+        S_GameMain::Get_Instance()->Save_Users();
     }
-    S_GameMain::Get_Instance()->Save_Users();
 }
 
 bool Airport::Write_Session(File& file, bool test_mode)

@@ -387,7 +387,7 @@ void S_GameMain::Load_Users()
 bool S_GameMain::Save_Users()
 {
     if (!mUsersLoaded)
-        return false;
+        return true;
     S_UsersManager& users = *S_UsersManager::Get_Instance();
     if (users.Save(kUsersFile, mBuildInfo.Get_Sign()))
         return true;

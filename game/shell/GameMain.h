@@ -70,8 +70,10 @@ public:
     // Writes the configuration with the live values of the screen and the
     // console variables to "system.cfg" in the saved-data folder.
     bool Save_Config();
-    // Writes the players' profiles (once they have been read at start-up);
-    // false when they could not be written (the player has been told).
+    // Writes the players' profiles once they have been read at start-up
+    // (before, as in tools and tests, there is nothing of the player's to
+    // write); false when they could not be written (the player has been
+    // told).
     bool Save_Users();
     // Something of the player's could not be saved: logged every time, and
     // the player is told once per run (the game goes on and tries again at

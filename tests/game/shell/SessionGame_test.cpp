@@ -92,7 +92,8 @@ TEST_F(SessionGameTest, QuittingDuringALevelSavesItAndResumingBringsItBackPaused
 {
     ASSERT_EQ(sQuit->exit_code, 0) << sQuit->err;
     const std::string quit_log = Read_File(*sHome + "system.log");
-    Expect_In_Order(quit_log, {"Auto saving !!!\n", "Airport: session saved to farhops_save", "Saved users info file\n",
+    // The profiles first: the session goes on from what they hold.
+    Expect_In_Order(quit_log, {"Auto saving !!!\n", "Saved users info file\n", "Airport: session saved to farhops_save",
                                "Exiting S_GameMain Main Loop\n"});
     const std::string saved = Session_Details(quit_log, "Airport: session saved to");
     ASSERT_NE(Session_File(*sHome), "");

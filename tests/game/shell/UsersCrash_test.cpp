@@ -112,11 +112,16 @@ TEST(UsersCrashTest, AGameKilledWhileSavingLeavesProfilesAndSessionThatAgree)
 {
     LevelsDB::Get_Instance()->Load_File(FARHOPS_SOURCE_DIR "/data/levels/levels_db.xml", ABSOLUTE_DIRECTORY);
     const std::string home = TestHome::Make_Folder("crash-game");
+    // A first whole run, so that there are profiles to keep.
+    int status = 0;
+    const pid_t first = Start_Game(Quitting_Level(home, 2));
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::mt19937 random(11);
     // The saves take some milliseconds with their syncs: a kill this soon
     // after they begin lands in them or just after them.
     std::uniform_int_distribution<int> delay(0, 30000);
-    int killed = 0, status = 0;
+    int killed = 0;
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
         const size_t log_size = Read_File(home + "system.log").size();
