@@ -87,7 +87,9 @@ TEST_F(ConfigurationTest, BrokenBuildDescriptionsAreFatal)
     }
     BuildInfo build;
     GameConfig config;
-    EXPECT_EQ(Error_Of([&] { build.Read(config, "missing.cfg"); }), "Cannot locate the build info");
+    // Says where it looked (the packs missing in this process come after).
+    const std::string missing = Error_Of([&] { build.Read(config, "missing.cfg"); });
+    EXPECT_EQ(missing.rfind("Cannot locate the build info: missing.cfg is not in " + mData + " ", 0), 0u) << missing;
 }
 
 TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)

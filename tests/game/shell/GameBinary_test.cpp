@@ -122,6 +122,7 @@ TEST(GameBinaryTest, ADamagedPackStopsTheStartWithItsError)
 
     GameProcessResult run = Run_Game_Process({"--home", home, "--data", data, "--frames", "3", "--fixed-step", "0.01"});
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_NE(run.err.find("Error: FilePack file not found -> pack.bin"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Error: The resource pack " + data + "pack.bin is damaged (bad header)"), std::string::npos)
+        << run.err;
     EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
 }

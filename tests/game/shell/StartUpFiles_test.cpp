@@ -1,0 +1,57 @@
+#include "support/GameProcess.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void Write(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What a damaged download, a full disk or a stray edit leaves of the built
+// pack; the game must say which file is wrong and how, not that it is absent.
+TEST(StartUpFilesTest, ADamagedOrMissingPackIsReportedWithItsPathAndReason)
+{
+    const std::string pack = Read_File(FARHOPS_BUILD_DIR "/data/pack.bin");
+    ASSERT_GT(pack.size(), 18u) << "the data is built before the tests";
+    struct Case
+    {
+        const char* what;
+        std::string bytes; // the pack.bin written into the data folder
+        std::string error; // after the data folder's path
+    };
+    const Case cases[] = {
+        {"cut by one byte", pack.substr(0, pack.size() - 1), "pack.bin is damaged (truncated): the entry at byte "},
+        {"trailing garbage", pack + "GARBAGE AFTER THE LAST ENTRY",
+         "pack.bin is damaged (directory out of range): the entry at byte " + std::to_string(pack.size()) +
+             " has a name of "},
+        {"wrong header", pack.substr(0, 4) + "RESOURCES JUNK" + pack.substr(18),
+         "pack.bin is damaged (bad header): it does not begin with the text \"RESOURCES PACK\""},
+        {"missing", "", "pack.bin)"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = TestHome::Make_Folder("damaged-pack-data-" + std::to_string(++number));
+        if (!c.bytes.empty())
+            Write(data + "pack.bin", c.bytes);
+        const std::string home = TestHome::Make_Folder("damaged-pack-" + std::to_string(number));
+        GameProcessResult run =
+            Run_Game_Process({"--home", home, "--data", data, "--frames", "1", "--fixed-step", "0.01"});
+        const std::string expected = c.bytes.empty() ? "Error: Cannot locate the build info: build.cfg is not in " +
+                                                           data + " and the resource pack pack.bin is missing " +
+                                                           "(looked for at " + data + c.error
+                                                     : "Error: The resource pack " + data + c.error;
+        EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("not found"), std::string::npos) << run.err;
+        EXPECT_EQ(Read_File(home + "system.log").find("Entering S_GameMain Main Loop"), std::string::npos);
+    }
+}
+
+} // namespace
