@@ -30,7 +30,8 @@ public:
     static constexpr int kMaxWindowScale = 16;
 
     // False (every value kept) when the file cannot be opened or holds no
-    // element at all.
+    // element at all. What the file leaves out keeps its value before, the
+    // record's defaults for a new record (a window, not full screen).
     bool Read(const std::string& file_name, int directory);
     // Through the atomic writer: a failed write leaves the previous file.
     // Logs "Cannot save config" and answers false when it fails.
@@ -81,7 +82,9 @@ public:
 private:
     std::string mLanguage = "ENGLISH";
     int mBpp = 32;
-    bool mFullScreen = true;
+    // A window until the player chooses otherwise: a file that names no
+    // screen mode must not take the whole desktop.
+    bool mFullScreen = false;
     bool mVSync = true;
     int mRenderer = RENDERER_DEFAULT;
     int mWindowScale = 0;

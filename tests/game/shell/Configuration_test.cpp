@@ -97,7 +97,7 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     GameConfig written;
     written.Set_Language("GERMAN");
     written.Set_Bpp(16);
-    written.Set_FullScreen(false);
+    written.Set_FullScreen(true);
     written.Set_VSync(false);
     written.Set_Renderer(RENDERER_OPENGL);
     written.Set_Window_Scale(3);
@@ -117,7 +117,7 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     ASSERT_TRUE(read.Read(mData + "system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_EQ(read.Get_Language(), "GERMAN");
     EXPECT_EQ(read.Get_Bpp(), 16);
-    EXPECT_FALSE(read.Get_FullScreen());
+    EXPECT_TRUE(read.Get_FullScreen());
     EXPECT_FALSE(read.Get_VSync());
     EXPECT_EQ(read.Get_Renderer(), RENDERER_OPENGL);
     EXPECT_EQ(read.Get_Window_Scale(), 3);
@@ -162,7 +162,7 @@ TEST_F(ConfigurationTest, UnreadableValuesAreLoggedAndTheDefaultsKept)
     EXPECT_FALSE(config.Get_Flashing());
     EXPECT_TRUE(config.Get_Custom_Cursor());
     EXPECT_EQ(config.Get_Bpp(), 24);
-    EXPECT_TRUE(config.Get_FullScreen());
+    EXPECT_FALSE(config.Get_FullScreen());
     EXPECT_FALSE(config.Get_VSync());
     EXPECT_EQ(config.Get_Renderer(), RENDERER_OPENGL);
     EXPECT_EQ(config.Get_Window_Scale(), 2);
@@ -196,7 +196,7 @@ TEST_F(ConfigurationTest, AFileThatIsNotAConfigurationChangesNothing)
     EXPECT_FALSE(config.Read("missing.cfg", RESOURCES_DIRECTORY));
     EXPECT_EQ(config.Get_Language(), "ENGLISH");
     EXPECT_EQ(config.Get_Bpp(), 32);
-    EXPECT_TRUE(config.Get_FullScreen());
+    EXPECT_FALSE(config.Get_FullScreen());
     EXPECT_NE(New_Log().find("Element unknow in config file: Settings\n"), std::string::npos);
 
     // Nowhere to write: logged, and the game goes on.

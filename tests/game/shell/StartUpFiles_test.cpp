@@ -54,4 +54,30 @@ TEST(StartUpFilesTest, ADamagedOrMissingPackIsReportedWithItsPathAndReason)
     }
 }
 
+// The settings file is the player's: what it leaves out takes the default,
+// and the default is a window, whatever else the file holds.
+TEST(StartUpFilesTest, ASettingsFileWithoutAScreenModeStartsInAWindow)
+{
+    const char* const files[] = {
+        "<Config/>",
+        "<Other/>",
+        "<Config><Screen/></Config>",
+        "<Config Language=\"ENGLISH\"><Audio Music_Muted=\"True\"/></Config>",
+        "\x01\x02 not a settings file",
+    };
+    int number = 0;
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string home = TestHome::Make_Folder("partial-settings-" + std::to_string(++number));
+        Write(home + "system.cfg", file);
+        GameProcessResult run = Run_Game_Process({"--home", home, "--frames", "2", "--fixed-step", "0.01"});
+        ASSERT_EQ(run.err, "");
+        const std::string log = Read_File(home + "system.log");
+        EXPECT_NE(log.find(" > windowed: "), std::string::npos) << log;
+        EXPECT_EQ(log.find(" > full screen"), std::string::npos) << log;
+        const std::string written = Read_File(home + "system.cfg");
+        EXPECT_NE(written.find("FullScreen=\"False\""), std::string::npos) << written;
+    }
+}
+
 } // namespace
