@@ -26,7 +26,8 @@ public:
         AUDIO_NULL = 4,
     };
 
-    // Largest window scale the file may ask for.
+    // Largest window scale the file may ask for; a larger one than fits the
+    // desktop is brought down to the largest that does.
     static constexpr int kMaxWindowScale = 16;
 
     // False (every value kept) when the file cannot be opened or holds no
@@ -80,6 +81,8 @@ public:
     void Set_Flashing(bool value) { mFlashing = value; }
 
 private:
+    void Fit_Window_Scale_To_Desktop();
+
     std::string mLanguage = "ENGLISH";
     int mBpp = 32;
     // A window until the player chooses otherwise: a file that names no

@@ -1,6 +1,7 @@
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/console/ConsoleVariable.h"
+#include "engine/graphics/screen/FrameLayout.h"
 #include "engine/platform/Platform.h"
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
@@ -100,7 +101,8 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     written.Set_FullScreen(true);
     written.Set_VSync(false);
     written.Set_Renderer(RENDERER_OPENGL);
-    written.Set_Window_Scale(3);
+    // Small enough for any desktop: a larger scale is fitted to the desktop.
+    written.Set_Window_Scale(1);
     written.Set_Audio_Device(GameConfig::AUDIO_OPENAL);
     written.Set_Music_Volume(0.25f);
     written.Set_Music_Muted(true);
@@ -120,7 +122,7 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     EXPECT_TRUE(read.Get_FullScreen());
     EXPECT_FALSE(read.Get_VSync());
     EXPECT_EQ(read.Get_Renderer(), RENDERER_OPENGL);
-    EXPECT_EQ(read.Get_Window_Scale(), 3);
+    EXPECT_EQ(read.Get_Window_Scale(), 1);
     EXPECT_EQ(read.Get_Audio_Device(), GameConfig::AUDIO_OPENAL);
     EXPECT_FLOAT_EQ(read.Get_Music_Volume(), 0.25f);
     EXPECT_TRUE(read.Get_Music_Muted());
@@ -149,7 +151,7 @@ TEST_F(ConfigurationTest, UnreadableValuesAreLoggedAndTheDefaultsKept)
     Write("system.cfg", R"(<CONFIG Language="FRENCH" ShowTips="0" Flashing="false" CustomCursor="">
   <Screen Bpp="abc" FullScreen="no" VSync="FALSE" Renderer="opengl" Scale="99"/>
   <Screen Bpp="17"/>
-  <Screen Bpp=" 24 " Scale="2"/>
+  <Screen Bpp=" 24 " Scale="1"/>
   <Audio Device="SDL" SFX_Volume="1.5" Music_Volume="loud" Music_Muted="TRUE"/>
   <Audio SFX_Volume="0.5e0" Music_Volume="nan"/>
   <Video Gamma="2"/>
@@ -165,7 +167,7 @@ TEST_F(ConfigurationTest, UnreadableValuesAreLoggedAndTheDefaultsKept)
     EXPECT_FALSE(config.Get_FullScreen());
     EXPECT_FALSE(config.Get_VSync());
     EXPECT_EQ(config.Get_Renderer(), RENDERER_OPENGL);
-    EXPECT_EQ(config.Get_Window_Scale(), 2);
+    EXPECT_EQ(config.Get_Window_Scale(), 1);
     EXPECT_EQ(config.Get_Audio_Device(), GameConfig::AUDIO_DEFAULT);
     EXPECT_FLOAT_EQ(config.Get_SFX_Volume(), 0.5f);
     EXPECT_FLOAT_EQ(config.Get_Music_Volume(), 0.5f);
@@ -202,6 +204,28 @@ TEST_F(ConfigurationTest, AFileThatIsNotAConfigurationChangesNothing)
     // Nowhere to write: logged, and the game goes on.
     EXPECT_FALSE(config.Write(mData + "no/such/folder/system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_NE(New_Log().find("Cannot save config\n"), std::string::npos);
+}
+
+TEST_F(ConfigurationTest, AWindowScaleLargerThanTheDesktopIsBroughtDown)
+{
+    int width = 0, height = 0;
+    Platform::Get_Desktop_Mode(&width, &height, nullptr, nullptr);
+    ASSERT_GT(width, 0) << "the tests run with a (headless) display";
+    const int fitting = FrameLayout::Fitting_Window_Scale(16, width, height, 800, 600);
+    ASSERT_LT(fitting, 16);
+
+    Write("system.cfg", R"(<Config><Screen Scale="16"/></Config>)");
+    GameConfig config;
+    ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
+    EXPECT_EQ(config.Get_Window_Scale(), fitting);
+    EXPECT_NE(New_Log().find("Scale 16 in config file does not fit the desktop (" + std::to_string(width) + " x " +
+                             std::to_string(height) + "): " + std::to_string(fitting) + "\n"),
+              std::string::npos);
+
+    // 0 asks for the default size, which the screen works out itself.
+    Write("system.cfg", R"(<Config><Screen Scale="0"/></Config>)");
+    ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
+    EXPECT_EQ(config.Get_Window_Scale(), 0);
 }
 
 TEST_F(ConfigurationTest, GameplaySwitchesTravelThroughTheirConsoleVariables)

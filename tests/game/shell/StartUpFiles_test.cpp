@@ -80,4 +80,25 @@ TEST(StartUpFilesTest, ASettingsFileWithoutAScreenModeStartsInAWindow)
     }
 }
 
+// A scale written on a large desktop (or by hand) must not open a window
+// many times the size of this one: every frame would cost its pixels.
+TEST(StartUpFilesTest, TheSettingsWindowScaleIsLimitedToTheDesktop)
+{
+    const std::string home = TestHome::Make_Folder("huge-scale");
+    Write(home + "system.cfg", "<Config><Screen FullScreen=\"False\" Scale=\"16\"/></Config>");
+    GameProcessResult run = Run_Game_Process({"--home", home, "--frames", "2", "--fixed-step", "0.01"});
+    ASSERT_EQ(run.err, "");
+    // The headless display is 1024 x 768: the frame fits once.
+    const std::string log = Read_File(home + "system.log");
+    EXPECT_NE(log.find("Scale 16 in config file does not fit the desktop (1024 x 768): 1\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find(" > windowed: 800 x 600 (scale 1)\n"), std::string::npos) << log;
+
+    // The command line's scale is the player's choice for this run.
+    const std::string asked = TestHome::Make_Folder("asked-scale");
+    run = Run_Game_Process({"--home", asked, "--frames", "1", "--fixed-step", "0.01", "--scale", "2"});
+    ASSERT_EQ(run.err, "");
+    EXPECT_NE(Read_File(asked + "system.log").find(" > windowed: 1600 x 1200 (scale 2)\n"), std::string::npos);
+}
+
 } // namespace
