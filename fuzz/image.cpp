@@ -92,7 +92,7 @@ void Work_On(const Image& picture)
         Fail("a decoded picture does not write as JPEG");
     try {
         FileMem jpeg_again(jpeg.Get_Bytes());
-        const Image reloaded = JpegCodec::Read(jpeg_again);
+        const Image reloaded = JpegCodec::Read(jpeg_again, "fuzz.jpg");
         if (reloaded.Get_Width() != picture.Get_Width() || reloaded.Get_Height() != picture.Get_Height())
             Fail("the written JPEG reads back at another size");
     } catch (const Nimbo::Exception&) {
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     try {
         FileMem file(bytes);
-        Work_On(JpegCodec::Read(file));
+        Work_On(JpegCodec::Read(file, "fuzz input"));
     } catch (const Nimbo::Exception&) {
     }
     return 0;

@@ -37,10 +37,24 @@ bool S_System::Add_Pack(const std::string& name)
         throw;
     }
     if (!pack) {
-        Log::Get().Print("FAIL\n");
+        const std::string path = Get_Path(name, RESOURCES_DIRECTORY);
+        Log::Get().Printf("FAIL (not found at %s)\n", path.c_str());
+        mMissingPacks.insert_or_assign(name, path);
         return false;
     }
     mPacks.insert_or_assign(name, std::move(pack));
+    mMissingPacks.erase(name);
     Log::Get().Print("SUCCESS\n");
     return true;
+}
+
+std::string S_System::Describe_Missing_Packs() const
+{
+    std::string description;
+    for (const auto& [name, path] : mMissingPacks) {
+        if (!description.empty())
+            description += "; ";
+        description += "the resource pack " + name + " is missing (looked for at " + path + ")";
+    }
+    return description;
 }

@@ -29,9 +29,14 @@ public:
     const bool& Prefers_Performance_Counter() const { return mPerformanceCounter.value; }
 
     // Registers the resource pack `name` (in the resources folder), replacing
-    // one of the same name. False when the file cannot be opened; throws
-    // Nimbo::Exception "FilePack file not found -> NAME" when it is damaged.
+    // one of the same name. False when there is no such file (logged with the
+    // place looked at, and kept for Describe_Missing_Packs); throws
+    // FilePack::Load's Nimbo::Exception when it is there but cannot be read.
     bool Add_Pack(const std::string& name);
+    // "the resource pack NAME is missing (looked for at PATH)" for each pack
+    // that was not found, joined by "; "; empty when none is missing. For
+    // messages about resources that pack would have held.
+    std::string Describe_Missing_Packs() const;
     // Resources missing on disk are looked up in these, in this order
     // (byte-wise by pack name).
     const std::map<std::string, std::unique_ptr<FilePack>>& Get_Packs() const { return mPacks; }
@@ -47,4 +52,6 @@ private:
     ConsoleVariable<bool> mPerformanceCounter{u"Clock::PerformanceCounter", false};
     std::string mCommandLine;
     std::map<std::string, std::unique_ptr<FilePack>> mPacks;
+    // Pack name -> the path where it was looked for.
+    std::map<std::string, std::string> mMissingPacks;
 };

@@ -291,8 +291,10 @@ void ScreenWindow::Apply_Window_Mode()
     // Keys and buttons held across the switch would never see their release.
     Platform::Get_SDL_Input_Source().Add(InputEvent::Of(InputEvent::Type::MODE_SWITCHED));
     if (Get_FullScreen()) {
-        if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+            Log::Get().Print(" > full screen\n");
             return;
+        }
         Log::Get().Printf("Failed to init fullscreen (%s), switching to windowed\n", SDL_GetError());
         mFullScreen.value = false;
     }
@@ -300,6 +302,7 @@ void ScreenWindow::Apply_Window_Mode()
     const int width = Get_Width() * mWindowScale;
     const int height = Get_Height() * mWindowScale;
     SDL_SetWindowSize(mWindow, width, height);
+    Log::Get().Printf(" > windowed: %d x %d (scale %d)\n", width, height, mWindowScale);
     const SDL_Rect desktop = Usable_Desktop();
     SDL_SetWindowPosition(mWindow, desktop.x + std::max(0, (desktop.w - width) / 2),
                           desktop.y + std::max(0, (desktop.h - height) / 3));

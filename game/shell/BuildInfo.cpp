@@ -1,17 +1,36 @@
 #include "game/shell/BuildInfo.h"
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
+#include "engine/core/System.h"
+#include "engine/core/file/File.h"
 #include "engine/core/resource/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "game/shell/GameConfig.h"
 
 #include <algorithm>
 
+namespace {
+
+// Says where the file was looked for; when a resource pack is missing that
+// is most likely the cause, and the player is told which and where.
+std::string Missing_File_Message(const std::string& file_name)
+{
+    std::string message =
+        "Cannot locate the build info: " + file_name + " is not in " + Get_Directory(RESOURCES_DIRECTORY);
+    const S_System* system = S_System::Get_Instance();
+    const std::string missing_packs = system ? system->Describe_Missing_Packs() : "";
+    if (!missing_packs.empty())
+        return message + " and " + missing_packs;
+    return message + " nor in any resource pack";
+}
+
+} // namespace
+
 void BuildInfo::Read(GameConfig& config, const std::string& file_name)
 {
     std::unique_ptr<XMLParserASCII> parser = Open_XMLParserASCII(file_name, RESOURCES_DIRECTORY);
     if (!parser)
-        throw Nimbo::Exception("Cannot locate the build info");
+        throw Nimbo::Exception(Missing_File_Message(file_name));
     if (!parser->FetchElement() || !Equals_Ignoring_Case(parser->GetNodeName(), "Build"))
         throw Nimbo::Exception("Unknow element in Build.cfg file");
 

@@ -13,7 +13,8 @@ class BuildInfo
 public:
     // Reads "build.cfg" from the resources folder. The build's default
     // language goes into `config`. Throws Nimbo::Exception "Cannot locate the
-    // build info" when the file is missing and "Unknow element in Build.cfg
+    // build info: ..." (where it was looked for, and which resource packs are
+    // missing) when the file is missing and "Unknow element in Build.cfg
     // file" for an element it does not know.
     void Read(GameConfig& config, const std::string& file_name = "build.cfg");
 

@@ -6,6 +6,9 @@
 #include "engine/core/resource/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/core/xml/XMLWriter.h"
+#include "engine/graphics/screen/FrameLayout.h"
+#include "engine/graphics/screen/ScreenSettings.h"
+#include "engine/platform/Platform.h"
 
 #include <charconv>
 #include <cmath>
@@ -205,7 +208,25 @@ bool GameConfig::Read(const std::string& file_name, int directory)
         }
         parser->SkipNode();
     }
+    Fit_Window_Scale_To_Desktop();
     return true;
+}
+
+// A scale asked for on a larger desktop (or by hand) would make a window
+// bigger than this one, and every frame costs its pixels.
+void GameConfig::Fit_Window_Scale_To_Desktop()
+{
+    if (mWindowScale <= 0)
+        return;
+    int width = 0, height = 0;
+    Platform::Get_Desktop_Mode(&width, &height, nullptr, nullptr);
+    const ScreenSettings frame;
+    const int fitting = FrameLayout::Fitting_Window_Scale(mWindowScale, width, height, frame.width, frame.height);
+    if (fitting == mWindowScale)
+        return;
+    Log::Get().Printf("Scale %d in config file does not fit the desktop (%d x %d): %d\n", mWindowScale, width, height,
+                      fitting);
+    mWindowScale = fitting;
 }
 
 bool GameConfig::Write(const std::string& file_name, int directory) const

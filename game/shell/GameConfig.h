@@ -26,11 +26,13 @@ public:
         AUDIO_NULL = 4,
     };
 
-    // Largest window scale the file may ask for.
+    // Largest window scale the file may ask for; a larger one than fits the
+    // desktop is brought down to the largest that does.
     static constexpr int kMaxWindowScale = 16;
 
     // False (every value kept) when the file cannot be opened or holds no
-    // element at all.
+    // element at all. What the file leaves out keeps its value before, the
+    // record's defaults for a new record (a window, not full screen).
     bool Read(const std::string& file_name, int directory);
     // Through the atomic writer: a failed write leaves the previous file.
     // Logs "Cannot save config" and answers false when it fails.
@@ -79,9 +81,13 @@ public:
     void Set_Flashing(bool value) { mFlashing = value; }
 
 private:
+    void Fit_Window_Scale_To_Desktop();
+
     std::string mLanguage = "ENGLISH";
     int mBpp = 32;
-    bool mFullScreen = true;
+    // A window until the player chooses otherwise: a file that names no
+    // screen mode must not take the whole desktop.
+    bool mFullScreen = false;
     bool mVSync = true;
     int mRenderer = RENDERER_DEFAULT;
     int mWindowScale = 0;

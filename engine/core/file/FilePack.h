@@ -42,27 +42,38 @@ public:
     // zlib's deflate never shrinks data more than this.
     static constexpr uint64_t kMaxCompressionRatio = 1032;
 
-    // Null when the pack file cannot be opened. Throws Nimbo::Exception
-    // "FilePack file not found -> NAME" when its directory is damaged.
+    // Null when there is no file `name` in `directory`. Throws
+    // Nimbo::Exception "The resource pack PATH cannot be read: REASON" when
+    // the file is there but does not open, and "The resource pack PATH is
+    // damaged (KIND): DETAIL" when its directory cannot be trusted; KIND is
+    // "bad header", "truncated", "directory out of range" or "unreadable".
     static std::unique_ptr<FilePack> Load(const std::string& name, int directory);
 
     // Reads the directory from `file`; `path` is where streamed entries open
-    // their own handle. Throws like Load.
+    // their own handle and what messages name. Throws like Load.
     FilePack(std::string name, std::string path, std::unique_ptr<File> file);
 
     // Null when there is no such entry. Throws Nimbo::Exception when the
     // entry cannot be opened: "FilePack crc32 fail -> ENTRY" (damaged
-    // compressed data), "FilePack file not found -> ENTRY" (its bytes are
-    // missing from the pack), "FilePack cannot open a second handle to the
-    // file -> ENTRY", "FilePack unknown compression mode to the file -> ENTRY".
-    // Entries are read-only whatever `mode` asks.
+    // compressed data), "FilePack read fail -> ENTRY" (its bytes no longer
+    // read from the pack), "FilePack cannot open a second handle to the file
+    // -> ENTRY", "FilePack unknown compression mode to the file -> ENTRY";
+    // each followed by " (in PATH)". Entries are read-only whatever `mode` asks.
     std::unique_ptr<File> Open(const std::string& entry_name, const char* mode);
 
     const std::string& Get_Name() const { return mName; }
     const std::unordered_map<std::string, Entry>& Get_Entries() const { return mEntries; }
 
 private:
-    bool Read_Directory();
+    void Read_Directory();
+    // Each returns where the next record starts.
+    int64_t Read_Header(int64_t file_size);
+    int64_t Read_Entry(int64_t position, int64_t file_size);
+    // Reads at the file's position, which is `position`; refuses the pack
+    // when the bytes are not all there.
+    void Read_Bytes(int64_t position, void* buffer, size_t size);
+    [[noreturn]] void Refuse(const std::string& kind, const std::string& detail) const;
+    std::string In_Pack() const;
     std::unique_ptr<File> Open_Compressed(const std::string& entry_name, const Entry& entry);
     std::unique_ptr<File> Open_In_Memory(const std::string& entry_name, const Entry& entry);
     std::unique_ptr<File> Open_Streamed(const std::string& entry_name, const Entry& entry);

@@ -34,7 +34,7 @@ bool Load(const std::string& filename, int directory, Image& image)
         image = PngCodec::Read(*file);
         return true;
     case Format::Jpeg:
-        image = JpegCodec::Read(*file);
+        image = JpegCodec::Read(*file, filename);
         return true;
     default:
         throw Nimbo::Exception("Unrecognized file format: " + filename);

@@ -1,5 +1,6 @@
 #include "engine/graphics/image/JpegCodec.h"
 #include "engine/core/Exception.h"
+#include "engine/core/Log.h"
 #include "engine/core/file/File.h"
 #include "engine/graphics/image/Image.h"
 
@@ -13,6 +14,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <vector>
 
 // libjpeg's default error handler ends the process. Ours jumps back to the
@@ -38,6 +40,14 @@ struct Session
     jpeg_destination_mgr destination;
     jpeg_progress_mgr progress;
     JOCTET buffer[CHUNK_BYTES];
+    // Why decoding stopped, for the error's message.
+    std::string reason;
+    // Whether the file has run out, and how many bytes it gave.
+    bool ended = false;
+    size_t bytes_read = 0;
+    // libjpeg's first warning: the picture decoded, but not all of it may
+    // have been in the file.
+    std::string warning;
 };
 
 Session& Session_Of(j_common_ptr codec)
@@ -51,13 +61,33 @@ Session& Session_Of(Codec* codec)
     return Session_Of(reinterpret_cast<j_common_ptr>(codec));
 }
 
-[[noreturn]] void On_Error(j_common_ptr codec)
+std::string Message_Of(j_common_ptr codec)
 {
-    std::longjmp(Session_Of(codec).jump, 1);
+    char text[JMSG_LENGTH_MAX];
+    codec->err->format_message(codec, text);
+    return text;
 }
 
-// Warnings (extraneous bytes, a premature end) leave a usable picture.
-void On_Message(j_common_ptr) {}
+[[noreturn]] void On_Error(j_common_ptr codec)
+{
+    Session& session = Session_Of(codec);
+    if (session.reason.empty() && !session.failure) {
+        session.reason = Message_Of(codec);
+        // An error after the file ran out is about the end-of-image marker
+        // put in for the missing rest (an empty file "starts with 0xff
+        // 0xd9"): the player learns where the file really ends.
+        if (session.ended)
+            session.reason += " (the file ends after " + std::to_string(session.bytes_read) + " bytes)";
+    }
+    std::longjmp(session.jump, 1);
+}
+
+// Warnings (extraneous bytes, a premature end) leave a usable picture;
+// libjpeg passes on only the first.
+void On_Message(j_common_ptr codec)
+{
+    Session_Of(codec).warning = Message_Of(codec);
+}
 
 void Prepare(Session& session, jpeg_common_struct& codec, File& file)
 {
@@ -84,9 +114,11 @@ boolean Fill_Input_Buffer(j_decompress_ptr codec)
     }
     if (session.failure)
         On_Error(reinterpret_cast<j_common_ptr>(codec));
+    session.bytes_read += count;
     if (count == 0) {
         // The file has ended: an end-of-image marker lets the decoder finish
         // with what it has.
+        session.ended = true;
         WARNMS(codec, JWRN_JPEG_EOF);
         session.buffer[0] = 0xFF;
         session.buffer[1] = JPEG_EOI;
@@ -114,11 +146,21 @@ void Skip_Input_Data(j_decompress_ptr codec, long count)
 // endless tiny scans would otherwise cost a full pass over the picture each.
 void Check_Scan_Count(j_common_ptr codec)
 {
-    if (codec->is_decompressor && reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > JpegCodec::MAX_SCANS)
+    if (codec->is_decompressor && reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > JpegCodec::MAX_SCANS) {
+        Session_Of(codec).reason = "more than " + std::to_string(JpegCodec::MAX_SCANS) + " progressive scans";
         On_Error(codec);
+    }
 }
 
-// False when libjpeg reported an error or the limits refuse the file.
+// Whether the picture's colours are ink rather than light: libjpeg would
+// need the printer's profile to turn them into RGB.
+bool Is_Cmyk(J_COLOR_SPACE space)
+{
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+// False, with the session's reason, when libjpeg reported an error or the
+// limits refuse the file.
 bool Decode(jpeg_decompress_struct& codec, Session& session, Image& image)
 {
     if (setjmp(session.jump))
@@ -138,12 +180,22 @@ bool Decode(jpeg_decompress_struct& codec, Session& session, Image& image)
     codec.progress = &session.progress;
 
     jpeg_read_header(&codec, TRUE);
-    if (codec.image_width > JpegCodec::MAX_SIDE || codec.image_height > JpegCodec::MAX_SIDE)
+    if (codec.image_width > JpegCodec::MAX_SIDE || codec.image_height > JpegCodec::MAX_SIDE) {
+        session.reason = "the picture is " + std::to_string(codec.image_width) + " x " +
+                         std::to_string(codec.image_height) + ", larger than " + std::to_string(JpegCodec::MAX_SIDE) +
+                         " on a side";
         return false;
+    }
+    if (Is_Cmyk(codec.jpeg_color_space)) {
+        session.reason = "its colours are CMYK, which the game does not read (save it as RGB)";
+        return false;
+    }
     codec.out_color_space = JCS_RGB;
     jpeg_start_decompress(&codec);
-    if (codec.output_components != 3)
+    if (codec.output_components != 3) {
+        session.reason = "its colours do not convert to RGB";
         return false;
+    }
 
     image.Init(codec.output_width, codec.output_height, 24);
     while (codec.output_scanline < codec.output_height) {
@@ -224,7 +276,7 @@ bool Encode(jpeg_compress_struct& codec, Session& session, const Overlay& overla
 
 namespace JpegCodec {
 
-Image Read(File& file)
+Image Read(File& file, const std::string& name)
 {
     Session session;
     jpeg_decompress_struct codec;
@@ -238,10 +290,14 @@ Image Read(File& file)
     } destroy{codec};
 
     Image image;
-    if (!Decode(codec, session, image) && !session.failure)
-        throw Nimbo::Exception("Error while loading JPG file");
+    const bool decoded = Decode(codec, session, image);
     if (session.failure)
         std::rethrow_exception(session.failure);
+    if (!decoded)
+        throw Nimbo::Exception("Error while loading JPG file " + name + ": " + session.reason);
+    if (!session.warning.empty())
+        Log::Get().Printf("JPG file %s is damaged, the picture may be incomplete: %s\n", name.c_str(),
+                          session.warning.c_str());
     return image;
 }
 

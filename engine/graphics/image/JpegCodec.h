@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class File;
 class Image;
 class Overlay;
@@ -16,9 +18,11 @@ inline constexpr int MAX_SCANS = 256;
 
 // Decodes to a 24-bit RGB image, reading 4096 bytes at a time. A file that
 // ends early is closed with an end-of-image marker, so a truncated picture
-// keeps what arrived. Raises "Error while loading JPG file" for anything the
-// decoder cannot read or the limits refuse.
-Image Read(File& file);
+// keeps what arrived; that, and any other damage the decoder gets past, is
+// logged ("JPG file NAME is damaged, ..."). Raises "Error while loading JPG
+// file NAME: REASON" for anything the decoder cannot read, a CMYK picture,
+// or what the limits refuse. `name` is only for the messages.
+Image Read(File& file, const std::string& name);
 
 // Baseline JPEG at `quality` (0..100) from the red, green and blue bytes.
 // False on any failure.

@@ -32,6 +32,14 @@ int Default_Window_Scale(int usable_width, int usable_height, int frame_width, i
     return std::max(1, std::min(by_width, by_height));
 }
 
+int Fitting_Window_Scale(int requested, int desktop_width, int desktop_height, int frame_width, int frame_height)
+{
+    if (desktop_width <= 0 || desktop_height <= 0 || frame_width <= 0 || frame_height <= 0)
+        return std::max(1, requested);
+    const int fitting = std::min(desktop_width / frame_width, desktop_height / frame_height);
+    return std::max(1, std::min(requested, fitting));
+}
+
 Vector2i Target_To_Frame(const Vector2f& point, const Box2i& letterbox, int frame_width, int frame_height)
 {
     const int width = letterbox.x2 - letterbox.x1;

@@ -18,6 +18,12 @@ Box2i Letterbox(int target_width, int target_height, int frame_width, int frame_
 // in each direction (room for the title bar and the panels); at least 1.
 int Default_Window_Scale(int usable_width, int usable_height, int frame_width, int frame_height);
 
+// The window scale a player asked for, limited to what fits the desktop:
+// the largest whole number up to `requested` at which the window is no
+// larger than the desktop in either direction; at least 1. A desktop of
+// unknown size (0) limits nothing.
+int Fitting_Window_Scale(int requested, int desktop_width, int desktop_height, int frame_width, int frame_height);
+
 // A point on the target (in the target's pixels) in frame pixels, and back.
 // Points on the bars map outside the frame.
 Vector2i Target_To_Frame(const Vector2f& point, const Box2i& letterbox, int frame_width, int frame_height);

@@ -1,6 +1,7 @@
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/console/ConsoleVariable.h"
+#include "engine/graphics/screen/FrameLayout.h"
 #include "engine/platform/Platform.h"
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
@@ -87,7 +88,9 @@ TEST_F(ConfigurationTest, BrokenBuildDescriptionsAreFatal)
     }
     BuildInfo build;
     GameConfig config;
-    EXPECT_EQ(Error_Of([&] { build.Read(config, "missing.cfg"); }), "Cannot locate the build info");
+    // Says where it looked (the packs missing in this process come after).
+    const std::string missing = Error_Of([&] { build.Read(config, "missing.cfg"); });
+    EXPECT_EQ(missing.rfind("Cannot locate the build info: missing.cfg is not in " + mData + " ", 0), 0u) << missing;
 }
 
 TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
@@ -95,10 +98,11 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     GameConfig written;
     written.Set_Language("GERMAN");
     written.Set_Bpp(16);
-    written.Set_FullScreen(false);
+    written.Set_FullScreen(true);
     written.Set_VSync(false);
     written.Set_Renderer(RENDERER_OPENGL);
-    written.Set_Window_Scale(3);
+    // Small enough for any desktop: a larger scale is fitted to the desktop.
+    written.Set_Window_Scale(1);
     written.Set_Audio_Device(GameConfig::AUDIO_OPENAL);
     written.Set_Music_Volume(0.25f);
     written.Set_Music_Muted(true);
@@ -115,10 +119,10 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     ASSERT_TRUE(read.Read(mData + "system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_EQ(read.Get_Language(), "GERMAN");
     EXPECT_EQ(read.Get_Bpp(), 16);
-    EXPECT_FALSE(read.Get_FullScreen());
+    EXPECT_TRUE(read.Get_FullScreen());
     EXPECT_FALSE(read.Get_VSync());
     EXPECT_EQ(read.Get_Renderer(), RENDERER_OPENGL);
-    EXPECT_EQ(read.Get_Window_Scale(), 3);
+    EXPECT_EQ(read.Get_Window_Scale(), 1);
     EXPECT_EQ(read.Get_Audio_Device(), GameConfig::AUDIO_OPENAL);
     EXPECT_FLOAT_EQ(read.Get_Music_Volume(), 0.25f);
     EXPECT_TRUE(read.Get_Music_Muted());
@@ -147,7 +151,7 @@ TEST_F(ConfigurationTest, UnreadableValuesAreLoggedAndTheDefaultsKept)
     Write("system.cfg", R"(<CONFIG Language="FRENCH" ShowTips="0" Flashing="false" CustomCursor="">
   <Screen Bpp="abc" FullScreen="no" VSync="FALSE" Renderer="opengl" Scale="99"/>
   <Screen Bpp="17"/>
-  <Screen Bpp=" 24 " Scale="2"/>
+  <Screen Bpp=" 24 " Scale="1"/>
   <Audio Device="SDL" SFX_Volume="1.5" Music_Volume="loud" Music_Muted="TRUE"/>
   <Audio SFX_Volume="0.5e0" Music_Volume="nan"/>
   <Video Gamma="2"/>
@@ -160,10 +164,10 @@ TEST_F(ConfigurationTest, UnreadableValuesAreLoggedAndTheDefaultsKept)
     EXPECT_FALSE(config.Get_Flashing());
     EXPECT_TRUE(config.Get_Custom_Cursor());
     EXPECT_EQ(config.Get_Bpp(), 24);
-    EXPECT_TRUE(config.Get_FullScreen());
+    EXPECT_FALSE(config.Get_FullScreen());
     EXPECT_FALSE(config.Get_VSync());
     EXPECT_EQ(config.Get_Renderer(), RENDERER_OPENGL);
-    EXPECT_EQ(config.Get_Window_Scale(), 2);
+    EXPECT_EQ(config.Get_Window_Scale(), 1);
     EXPECT_EQ(config.Get_Audio_Device(), GameConfig::AUDIO_DEFAULT);
     EXPECT_FLOAT_EQ(config.Get_SFX_Volume(), 0.5f);
     EXPECT_FLOAT_EQ(config.Get_Music_Volume(), 0.5f);
@@ -194,12 +198,34 @@ TEST_F(ConfigurationTest, AFileThatIsNotAConfigurationChangesNothing)
     EXPECT_FALSE(config.Read("missing.cfg", RESOURCES_DIRECTORY));
     EXPECT_EQ(config.Get_Language(), "ENGLISH");
     EXPECT_EQ(config.Get_Bpp(), 32);
-    EXPECT_TRUE(config.Get_FullScreen());
+    EXPECT_FALSE(config.Get_FullScreen());
     EXPECT_NE(New_Log().find("Element unknow in config file: Settings\n"), std::string::npos);
 
     // Nowhere to write: logged, and the game goes on.
     EXPECT_FALSE(config.Write(mData + "no/such/folder/system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_NE(New_Log().find("Cannot save config\n"), std::string::npos);
+}
+
+TEST_F(ConfigurationTest, AWindowScaleLargerThanTheDesktopIsBroughtDown)
+{
+    int width = 0, height = 0;
+    Platform::Get_Desktop_Mode(&width, &height, nullptr, nullptr);
+    ASSERT_GT(width, 0) << "the tests run with a (headless) display";
+    const int fitting = FrameLayout::Fitting_Window_Scale(16, width, height, 800, 600);
+    ASSERT_LT(fitting, 16);
+
+    Write("system.cfg", R"(<Config><Screen Scale="16"/></Config>)");
+    GameConfig config;
+    ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
+    EXPECT_EQ(config.Get_Window_Scale(), fitting);
+    EXPECT_NE(New_Log().find("Scale 16 in config file does not fit the desktop (" + std::to_string(width) + " x " +
+                             std::to_string(height) + "): " + std::to_string(fitting) + "\n"),
+              std::string::npos);
+
+    // 0 asks for the default size, which the screen works out itself.
+    Write("system.cfg", R"(<Config><Screen Scale="0"/></Config>)");
+    ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
+    EXPECT_EQ(config.Get_Window_Scale(), 0);
 }
 
 TEST_F(ConfigurationTest, GameplaySwitchesTravelThroughTheirConsoleVariables)

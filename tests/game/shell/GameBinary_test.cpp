@@ -126,8 +126,9 @@ TEST(GameBinaryTest, ADamagedPackStopsTheStartWithItsError)
 
     GameProcessResult run = Run_Game_Process({"--home", home, "--data", data, "--frames", "3", "--fixed-step", "0.01"});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("Error: FilePack file not found -> pack.bin"), std::string::npos) << run.err;
+    const std::string message = "The resource pack " + data + "pack.bin is damaged (bad header)";
+    EXPECT_NE(run.err.find("Error: " + message), std::string::npos) << run.err;
     const std::string log = Read_File(home + "system.log");
-    EXPECT_NE(log.find("Fatal error: FilePack file not found -> pack.bin"), std::string::npos) << log;
+    EXPECT_NE(log.find("Fatal error: " + message), std::string::npos) << log;
     EXPECT_EQ(log.find("Entering S_GameMain Main Loop"), std::string::npos);
 }

@@ -132,14 +132,15 @@ TEST_F(PackerTest, DamageIsReportedWithTheEnginesMessage)
 
     PackerRun damaged = Packer("extract '" + pack + "' readme.txt");
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.err.find("FilePack crc32 fail -> readme.txt"), std::string::npos) << damaged.err;
+    EXPECT_NE(damaged.err.find("FilePack crc32 fail -> readme.txt (in " + pack + ")"), std::string::npos) << damaged.err;
     EXPECT_EQ(damaged.out, "") << "no damaged bytes come out";
     EXPECT_EQ(Packer("extract '" + pack + "' other.txt").out, "other words");
 
     Put(pack, bytes.substr(0, bytes.size() - 3));
     PackerRun truncated = Packer("list '" + pack + "'");
     EXPECT_EQ(truncated.status, 1);
-    EXPECT_NE(truncated.err.find("FilePack file not found -> " + pack), std::string::npos) << truncated.err;
+    EXPECT_NE(truncated.err.find("The resource pack " + pack + " is damaged (truncated)"), std::string::npos)
+        << truncated.err;
 }
 
 TEST_F(PackerTest, ABadRuleFileStopsTheBuild)

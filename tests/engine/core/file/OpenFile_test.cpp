@@ -84,18 +84,28 @@ TEST_F(OpenFileTest, AddPackReportsMissingAndDamagedPacks)
 {
     S_System& system = *S_System::Get_Instance();
     EXPECT_FALSE(system.Add_Pack("missing.bin"));
-    EXPECT_NE(TestHome::Read_Log().find("S_System::Add_Pack: missing.bin : FAIL\n"), std::string::npos);
+    EXPECT_NE(TestHome::Read_Log().find("S_System::Add_Pack: missing.bin : FAIL (not found at " + data + "missing.bin)\n"),
+              std::string::npos);
+    EXPECT_EQ(system.Describe_Missing_Packs(),
+              "the resource pack missing.bin is missing (looked for at " + data + "missing.bin)");
 
     PackBytes("NOT A PACK").Save(data + "damaged.bin");
     try {
         system.Add_Pack("damaged.bin");
         ADD_FAILURE();
     } catch (const Nimbo::Exception& error) {
-        EXPECT_EQ(error.Get_Message(), "FilePack file not found -> damaged.bin");
+        EXPECT_EQ(error.Get_Message(), "The resource pack " + data +
+                                           "damaged.bin is damaged (bad header): it does not begin with the text "
+                                           "\"RESOURCES PACK\", it is only 14 bytes long");
     }
     EXPECT_NE(TestHome::Read_Log().find("S_System::Add_Pack: damaged.bin : FAIL\n"), std::string::npos);
 
     PackBytes().Save(data + "good.bin");
     EXPECT_TRUE(system.Add_Pack("good.bin"));
     EXPECT_NE(TestHome::Read_Log().find("S_System::Add_Pack: good.bin : SUCCESS\n"), std::string::npos);
+
+    // A pack that turns up later is no longer missing.
+    PackBytes().Save(data + "missing.bin");
+    EXPECT_TRUE(system.Add_Pack("missing.bin"));
+    EXPECT_EQ(system.Describe_Missing_Packs(), "");
 }

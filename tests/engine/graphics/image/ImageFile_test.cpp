@@ -7,6 +7,14 @@
 
 #include <zlib.h>
 
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,6 +89,36 @@ std::string S(std::initializer_list<int> bytes)
     for (int b : bytes)
         s += char(b);
     return s;
+}
+
+// A JPEG in printing inks, as a print shop's tools save it: four channels
+// kept as they are (CMYK) or with the first three as luma and chroma (YCCK).
+std::string Cmyk_Jpeg(unsigned width, unsigned height, J_COLOR_SPACE space)
+{
+    jpeg_compress_struct codec{};
+    jpeg_error_mgr errors{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&codec, &bytes, &size);
+    codec.image_width = width;
+    codec.image_height = height;
+    codec.input_components = 4;
+    codec.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&codec);
+    jpeg_set_colorspace(&codec, space);
+    jpeg_start_compress(&codec, TRUE);
+    std::vector<JSAMPLE> row(width * 4, 0x40);
+    while (codec.next_scanline < codec.image_height) {
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&codec, &pointer, 1);
+    }
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
 }
 
 class ImageFileTest : public testing::Test
@@ -315,22 +353,47 @@ TEST_F(ImageFileTest, DamagedJpegRaisesTheLoadError)
     std::string just_over = bytes;
     just_over.replace(frame + 5, 4, S({0x00, 0x18, 0x20, 0x01})); // 8193 wide
 
-    const std::map<std::string, std::string> damaged = {
-        {"empty", ""},
-        {"text", "this is no picture"},
-        {"png signature", SIGNATURE + "rest"},
-        {"truncated before the image", bytes.substr(0, frame + 4)},
-        {"absurd size", huge},
-        {"over the size limit", just_over},
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        std::string reason;
     };
-    for (const auto& [name, file] : damaged)
-        EXPECT_EQ(Load_Error(Put("damaged.jpg", file)), "Error while loading JPG file") << name;
+    const Case damaged[] = {
+        {"empty", "", "Not a JPEG file: starts with 0xff 0xd9 (the file ends after 0 bytes)"},
+        {"text", "this is no picture", "Not a JPEG file: starts with 0x74 0x68"},
+        {"png signature", SIGNATURE + "rest", "Not a JPEG file: starts with 0x89 0x50"},
+        {"truncated before the image", bytes.substr(0, frame + 4),
+         "Bogus marker length (the file ends after " + std::to_string(frame + 4) + " bytes)"},
+        {"absurd size", huge, "the picture is 60000 x 60000, larger than 8192 on a side"},
+        {"over the size limit", just_over, "the picture is 8193 x 24, larger than 8192 on a side"},
+    };
+    const std::string path = folder + "damaged.jpg";
+    for (const Case& c : damaged)
+        EXPECT_EQ(Load_Error(Put("damaged.jpg", c.bytes)), "Error while loading JPG file " + path + ": " + c.reason)
+            << c.what;
 
     // Cut inside the compressed data, the file ends with what arrived: the
-    // decoder gets an end-of-image marker instead of an error.
+    // decoder gets an end-of-image marker instead of an error, and the log
+    // says the picture is not whole.
     const Image partial = Load(Put("cut.jpg", bytes.substr(0, scan + (bytes.size() - scan) / 2)));
     EXPECT_EQ(partial.Get_Width(), 40u);
     EXPECT_EQ(partial.Get_Height(), 24u);
+    EXPECT_NE(TestHome::Read_Log().find("JPG file " + folder +
+                                        "cut.jpg is damaged, the picture may be incomplete: Premature end of JPEG file\n"),
+              std::string::npos);
+    Load(folder + "good.jpg");
+    EXPECT_EQ(TestHome::Read_Log().find("good.jpg is damaged"), std::string::npos);
+}
+
+TEST_F(ImageFileTest, CmykJpegIsRefusedByName)
+{
+    for (J_COLOR_SPACE space : {JCS_CMYK, JCS_YCCK}) {
+        const std::string path = Put("ink.jpg", Cmyk_Jpeg(8, 4, space));
+        EXPECT_EQ(Load_Error(path), "Error while loading JPG file " + path +
+                                        ": its colours are CMYK, which the game does not read (save it as RGB)")
+            << space;
+    }
 }
 
 TEST_F(ImageFileTest, TgaIsBottomUpBgra)

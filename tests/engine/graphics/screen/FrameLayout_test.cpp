@@ -55,6 +55,30 @@ TEST(FrameLayoutTest, DefaultWindowScaleLeavesRoomOnTheDesktop)
             << c.usable_width << " x " << c.usable_height;
 }
 
+TEST(FrameLayoutTest, AConfiguredWindowScaleIsLimitedToTheDesktop)
+{
+    struct Case
+    {
+        int requested, desktop_width, desktop_height, scale;
+    };
+    const Case cases[] = {
+        {16, 1024, 768, 1},  // the slow 12800 x 9600 window of a small desktop
+        {2, 1024, 768, 1},
+        {1, 1024, 768, 1},
+        {3, 1920, 1080, 1},  // the height decides: 1200 would not fit
+        {2, 1600, 1200, 2},  // a window exactly the desktop's size fits
+        {2, 1599, 1200, 1},  // one pixel short
+        {16, 3840, 2160, 3},
+        {2, 3840, 2160, 2},  // less than fits is kept
+        {16, 12800, 9600, 16},
+        {4, 640, 480, 1},    // smaller than the frame: still 1
+        {5, 0, 0, 5},        // unknown desktop: nothing to limit by
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameLayout::Fitting_Window_Scale(c.requested, c.desktop_width, c.desktop_height, 800, 600), c.scale)
+            << c.requested << " on " << c.desktop_width << " x " << c.desktop_height;
+}
+
 TEST(FrameLayoutTest, PointsMapBetweenTheTargetAndTheFrame)
 {
     // Full screen on 1920 x 1080: the frame is 1080 high from x = 240, scale 1.8.
