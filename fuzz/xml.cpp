@@ -6,6 +6,10 @@
 // a broken document stops the run. A bad document ends the walk or, for a
 // bool attribute, in Nimbo::Exception; anything else (a crash, an
 // out-of-bounds read, a huge allocation, a hang) is a bug.
+//
+// The harness stays linear in the input, so a slow run is the reader's:
+// looking an attribute up by name walks the element's attributes, so only
+// a few of them are looked up and copied per element.
 
 #include "engine/core/Exception.h"
 #include "engine/core/xml/XMLParser.h"
@@ -19,11 +23,29 @@
 
 namespace {
 
+// Attributes of an element looked up by name and copied: the first ones
+// and the last, which a lookup finds only after all the others.
+constexpr int kNamedAttributes = 8;
+
+// The writer's documents are read back only up to this size. The reader
+// refuses a text, comment or attribute value above libxml2's limit of
+// 10,000,000 bytes, which a copy of a large input escaped can pass; a
+// smaller document holds none such.
+constexpr size_t kReadBackLimit = size_t(1) << 20;
+
+bool Is_Looked_Up(int index, int count)
+{
+    return index < kNamedAttributes || index == count - 1;
+}
+
 template <typename Char>
 void Read_Every_Attribute(const XMLParser<Char>& parser)
 {
-    for (int i = 0; i < parser.GetAttributeCount(); ++i) {
+    const int count = parser.GetAttributeCount();
+    for (int i = 0; i < count; ++i) {
         auto name = parser.GetAttributeName(i);
+        if (!Is_Looked_Up(i, count))
+            continue;
         parser.GetAttributeValue(name);
         parser.GetAttributeAsInt(name);
         parser.GetAttributeAsFloat(name);
@@ -54,8 +76,10 @@ int Copy_Elements(XMLParserASCII& parser, XMLWriter& writer)
             }
             writer.Start_Element(parser.GetNodeName());
             ++started;
-            for (int i = 0; i < parser.GetAttributeCount(); ++i)
-                writer.Add_Attribute(parser.GetAttributeName(i), parser.GetAttributeValue(parser.GetAttributeName(i)));
+            for (int i = 0, count = parser.GetAttributeCount(); i < count; ++i)
+                if (Is_Looked_Up(i, count))
+                    writer.Add_Attribute(parser.GetAttributeName(i),
+                                         parser.GetAttributeValue(parser.GetAttributeName(i)));
             if (parser.isEmptyElement())
                 writer.End_Element();
             else
@@ -96,6 +120,8 @@ int Copy_Text(XMLParserUNICODE& parser, XMLWriter& writer, size_t size)
 // and every one of them closed, with no error cutting the reading short.
 void Expect_Reads_Back(const XMLWriter& writer, int elements)
 {
+    if (writer.Get_Text().size() > kReadBackLimit)
+        return;
     using Node = XMLPullReader::Node;
     auto reader = XMLPullReader::Create(writer.Get_Text(), "fuzz-written.xml");
     int started = 0, open = 0;

@@ -19,7 +19,8 @@ namespace {
 
 } // namespace
 
-MemorySample::MemorySample(Mixer& mixer, const std::string& path, int directory) : Sample(mixer, path, directory)
+MemorySample::MemorySample(Mixer& mixer, const std::string& path, int directory, std::string name)
+    : Sample(mixer, path, directory, std::move(name))
 {
     Load_Ogg(path, directory);
 }

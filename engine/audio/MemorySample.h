@@ -28,7 +28,8 @@ public:
     // supported -> PATH", "MemorySample::LoadOgg -> ov_open_callbacks()
     // failed in file -> PATH", "MemorySample::LoadOgg -> Channels number not
     // supported -> PATH" or "MemorySample::LoadOgg -> file error -> PATH".
-    MemorySample(Mixer& mixer, const std::string& path, int directory);
+    // `name` is how the log names it (the path when empty).
+    MemorySample(Mixer& mixer, const std::string& path, int directory, std::string name = {});
     // A sound made in code: signed 16-bit mono or stereo frames.
     MemorySample(Mixer& mixer, int format, int rate, std::vector<int16_t> frames);
 

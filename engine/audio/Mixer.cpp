@@ -6,6 +6,7 @@
 #include "engine/audio/MemorySample.h"
 #include "engine/audio/StreamSample.h"
 #include "engine/core/Exception.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +39,15 @@ Mixer::~Mixer()
     mDeadHandles.clear();
     mDeadSamples.clear();
     mSamples.clear();
+    // Failures of the last blocks, which no Update saw.
+    Log_Failures();
 }
 
-Sample& Mixer::Create_Sample(const std::string& path, bool streamed, int directory)
+Sample& Mixer::Create_Sample(const std::string& path, bool streamed, int directory, const std::string& name)
 {
     if (streamed)
-        return Add_Sample(std::make_unique<StreamSample>(*this, path, directory));
-    return Add_Sample(std::make_unique<MemorySample>(*this, path, directory));
+        return Add_Sample(std::make_unique<StreamSample>(*this, path, directory, name));
+    return Add_Sample(std::make_unique<MemorySample>(*this, path, directory, name));
 }
 
 Sample& Mixer::Add_Sample(std::unique_ptr<Sample> sample)
@@ -96,6 +99,7 @@ void Mixer::Release_Sample(Sample& sample)
 
 void Mixer::Update()
 {
+    Log_Failures();
     std::vector<std::unique_ptr<Line>> lines;
     std::vector<std::unique_ptr<DynamicHandle>> handles;
     std::vector<std::unique_ptr<Sample>> samples;
@@ -112,6 +116,17 @@ void Mixer::Update()
     samples.clear();
     if (mDevice)
         mDevice->Check();
+}
+
+void Mixer::Log_Failures()
+{
+    std::vector<std::string> failures;
+    {
+        std::lock_guard lock(mLock);
+        failures.swap(mFailures);
+    }
+    for (const std::string& failure : failures)
+        Log::Get().Print(failure);
 }
 
 void Mixer::Drop_Voice(DynamicHandle& handle)
@@ -247,6 +262,28 @@ void Mixer::Finish_Block(float seconds)
 
 void Mixer::Play_Voice(const Job& job, int32_t* block, int frames)
 {
+    // A reader's exception must not leave the mixing thread: that would end
+    // the device and every sound with it, and the game behind it.
+    try {
+        Mix_Voice(job, block, frames);
+    } catch (const std::exception& failure) {
+        Stop_Failed_Voice(*job.handle, failure.what());
+    }
+}
+
+void Mixer::Stop_Failed_Voice(DynamicHandle& handle, const char* message)
+{
+    std::lock_guard lock(mLock);
+    Sample* sample = handle.mVoice.sample;
+    if (sample && !sample->mFailed) {
+        sample->mFailed = true;
+        mFailures.push_back("Mixer -> " + sample->Get_Name() + " stopped, it cannot be read: " + message + "\n");
+    }
+    Drop_Voice(handle);
+}
+
+void Mixer::Mix_Voice(const Job& job, int32_t* block, int frames)
+{
     DynamicHandle& handle = *job.handle;
     DynamicHandle::Voice& voice = handle.mVoice;
     const bool audible = job.left_gain > 0 || job.right_gain > 0;
@@ -280,6 +317,11 @@ void Mixer::Play_Voice(const Job& job, int32_t* block, int frames)
                 voice.looping = entry.looping;
                 voice.generation = handle.mGeneration;
                 handle.mLooping = entry.looping;
+                // A sample that failed once is passed over, unread.
+                if (voice.sample->mFailed) {
+                    Drop_Voice(handle);
+                    continue;
+                }
             }
             voice.reader = voice.sample->Create_Reader();
             voice.fraction = 0;

@@ -60,18 +60,22 @@ public:
 
     // A sample of the Ogg Vorbis file `path`: streamed, or decoded into
     // memory now (throwing the sample's Nimbo::Exception when it cannot be).
-    Sample& Create_Sample(const std::string& path, bool streamed, int directory = RESOURCES_DIRECTORY);
+    // `name` is how the log names it (the path when empty).
+    Sample& Create_Sample(const std::string& path, bool streamed, int directory = RESOURCES_DIRECTORY,
+                          const std::string& name = {});
     // Takes a sample made elsewhere (a sound made in code) into the list.
     Sample& Add_Sample(std::unique_ptr<Sample> sample);
     size_t Get_Sample_Count() const;
 
     // Mixing thread: fills `buffer` (`bytes` long, signed 32-bit stereo at
-    // 44100 Hz) with the next block. Throws Nimbo::Exception when a sample
-    // cannot be read; the device carries it to the game thread.
+    // 44100 Hz) with the next block. A sample that cannot be read (a damaged
+    // or missing file) stops where it is and is never read again; the rest
+    // plays on, and the failure waits for Update to log it.
     void Mix(void* buffer, size_t bytes, int format);
 
-    // Game thread, once per frame: deletes what the mixing thread let go of
-    // and raises again a failure of the device's thread.
+    // Game thread, once per frame: logs the samples that failed since,
+    // deletes what the mixing thread let go of and raises again a failure
+    // of the device's thread.
     void Update();
 
     // While the game's window has no focus the device plays silence; the
@@ -107,8 +111,14 @@ private:
     void Finish_Block(float seconds);
 
     void Release_Sample(Sample& sample);
-    // Mixing thread, without the lock.
+    // Mixing thread, without the lock: plays the voice, stopping it when
+    // its sample fails.
     void Play_Voice(const Job& job, int32_t* block, int frames);
+    void Mix_Voice(const Job& job, int32_t* block, int frames);
+    // Mixing thread: ends the voice whose reader threw `message`, marks its
+    // sample failed and keeps the log line for the game thread.
+    void Stop_Failed_Voice(DynamicHandle& handle, const char* message);
+    void Log_Failures();
 
     mutable std::mutex mLock;
     std::unique_ptr<Line> mMaster;
@@ -117,6 +127,9 @@ private:
     std::vector<std::unique_ptr<Line>> mDeadLines;
     std::vector<std::unique_ptr<DynamicHandle>> mDeadHandles;
     std::vector<std::unique_ptr<Sample>> mDeadSamples;
+    // Log lines of failed samples, written by the game thread: file output
+    // has no place on the mixing thread.
+    std::vector<std::string> mFailures;
 
     // The mixing thread's own.
     std::vector<Job> mJobs;

@@ -1,8 +1,8 @@
 #include "engine/audio/Sample.h"
 #include "engine/audio/Mixer.h"
 
-Sample::Sample(Mixer& mixer, std::string path, int directory)
-    : mMixer(mixer), mPath(std::move(path)), mDirectory(directory)
+Sample::Sample(Mixer& mixer, std::string path, int directory, std::string name)
+    : mMixer(mixer), mPath(std::move(path)), mName(name.empty() ? mPath : std::move(name)), mDirectory(directory)
 {
 }
 

@@ -22,7 +22,8 @@ public:
 
     // A new reader at the start of the sound. Called by the mixing thread
     // when a queue entry starts; throws Nimbo::Exception when the file
-    // cannot be opened or decoded.
+    // cannot be opened or decoded. The mixer then stops the sample for good
+    // and logs it once.
     virtual std::unique_ptr<SampleReader> Create_Reader() = 0;
 
     // The owner lets go of the sample: it is deleted now when nothing refers
@@ -32,6 +33,8 @@ public:
 
     Mixer& Get_Mixer() const { return mMixer; }
     const std::string& Get_Path() const { return mPath; }
+    // How the log names the sound: its resource id, else its path.
+    const std::string& Get_Name() const { return mName; }
     int Get_DirectoryID() const { return mDirectory; }
     // Audio::FormatId (signed 16-bit mono or stereo) and frames per second.
     // A streamed sample knows them once its first reader opened the file.
@@ -42,7 +45,7 @@ public:
     bool Is_Released() const;
 
 protected:
-    Sample(Mixer& mixer, std::string path, int directory);
+    Sample(Mixer& mixer, std::string path, int directory, std::string name = {});
     void Set_Format(int format, int rate);
 
 private:
@@ -50,12 +53,15 @@ private:
 
     Mixer& mMixer;
     std::string mPath;
+    std::string mName;
     int mDirectory;
     std::atomic<int> mFormat{-1};
     std::atomic<int> mRate{0};
     // Guarded by the mixer's lock; only the mixer changes them.
     int mReaderCount = 0;
     bool mReleased = false;
+    // Could not be read once: never read again.
+    bool mFailed = false;
 };
 
 // Reads a sample's frames in order. Created, read, sought and destroyed on
@@ -77,7 +83,8 @@ public:
     SampleReader& operator=(const SampleReader&) = delete;
 
     // Up to `bytes` bytes at the read position, which moves past them. The
-    // pointer stays valid until the next Read or Seek.
+    // pointer stays valid until the next Read or Seek. Both may throw
+    // Nimbo::Exception when the sound turns out damaged.
     virtual Chunk Read(size_t bytes) = 0;
     virtual void Seek(int64_t frame) = 0;
 

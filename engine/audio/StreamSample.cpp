@@ -3,7 +3,8 @@
 #include "engine/audio/StreamOggReader.h"
 #include "engine/core/Exception.h"
 
-StreamSample::StreamSample(Mixer& mixer, std::string path, int directory) : Sample(mixer, std::move(path), directory)
+StreamSample::StreamSample(Mixer& mixer, std::string path, int directory, std::string name)
+    : Sample(mixer, std::move(path), directory, std::move(name))
 {
 }
 

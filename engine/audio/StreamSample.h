@@ -7,12 +7,14 @@
 class StreamSample : public Sample
 {
 public:
-    StreamSample(Mixer& mixer, std::string path, int directory);
+    // `name` is how the log names it (the path when empty).
+    StreamSample(Mixer& mixer, std::string path, int directory, std::string name = {});
 
-    // Opens the file. Throws Nimbo::Exception "Create_Reader() -> Format not
-    // supported -> PATH", "StreamOggReader -> File not found -> PATH",
-    // "StreamOggReader -> ov_open_callbacks() failed in file -> PATH" or
-    // "StreamOggReader -> Channels number not supported -> PATH".
+    // Opens the file, on the mixing thread. Throws Nimbo::Exception
+    // "Create_Reader() -> Format not supported -> PATH", "StreamOggReader ->
+    // File not found -> PATH", "StreamOggReader -> ov_open_callbacks()
+    // failed in file -> PATH" or "StreamOggReader -> Channels number not
+    // supported -> PATH".
     std::unique_ptr<SampleReader> Create_Reader() override;
 
 private:

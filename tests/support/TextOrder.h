@@ -16,3 +16,13 @@ inline void Expect_In_Order(const std::string& text, std::initializer_list<const
         position = found + std::string(line).size();
     }
 }
+
+// How many times `part` occurs in `text`: a line logged once must be there
+// exactly once.
+inline int Count_Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); !part.empty() && at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}

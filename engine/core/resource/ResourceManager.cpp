@@ -147,7 +147,8 @@ void ResourceManager::Read_Group_Content(Parser& parser, ResourceGroup& group, c
         } else if (Equals_Ignoring_Case(element, "AnimationCollection")) {
             Register(group, name, std::make_unique<AnimationCollectionResource>(path, *this));
         } else if (Equals_Ignoring_Case(element, "Sample")) {
-            Register(group, name, std::make_unique<SampleResource>(path, Optional_Bool(parser, "Streamed", false)));
+            Register(group, name,
+                     std::make_unique<SampleResource>(name, path, Optional_Bool(parser, "Streamed", false)));
         } else if (Equals_Ignoring_Case(element, "FontTT")) {
             float ascent = 1.0f;
             parser.QueryFloatAttribute("AscentFactor", ascent);

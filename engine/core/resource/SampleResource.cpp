@@ -2,6 +2,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sample.h"
+#include "engine/core/DirectoryID.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/resource/ResourceGroup.h"
 #include "engine/graphics/screen/Screen.h"
@@ -14,7 +16,11 @@ void SampleResource::Load(ResourceGroup& group)
         Log::Get().Printf("SampleResource::Load -> Cannot load: %s\n", Get_Path().c_str());
         return;
     }
-    mSample = &mixer->Create_Sample(Get_Path(), mStreamed);
+    try {
+        mSample = &mixer->Create_Sample(Get_Path(), mStreamed, RESOURCES_DIRECTORY, mId);
+    } catch (const Nimbo::Exception& failure) {
+        Log::Get().Printf("SampleResource::Load -> Cannot load %s: %s\n", mId.c_str(), failure.what());
+    }
 }
 
 void SampleResource::Unload(ResourceGroup&)

@@ -9,10 +9,15 @@ class Sample;
 class SampleResource : public Resource
 {
 public:
-    SampleResource(std::string path, bool streamed) : Resource(SAMPLE_RESOURCE, std::move(path)), mStreamed(streamed) {}
+    // `id` is the name the game fetches it by, which the log uses.
+    SampleResource(std::string id, std::string path, bool streamed)
+        : Resource(SAMPLE_RESOURCE, std::move(path)), mId(std::move(id)), mStreamed(streamed)
+    {
+    }
 
-    // Without a mixer (no screen) the payload stays null and that is logged.
-    // A held sample that cannot be decoded stops the load with its error.
+    // Without a mixer (no screen), or when a held sample cannot be decoded,
+    // the payload stays null and that is logged: the game plays on without
+    // that sound, as it draws on without a picture that did not load.
     void Load(ResourceGroup& group) override;
     // Hands the sample back to the mixer, which frees it once no line plays it.
     void Unload(ResourceGroup&) override;
@@ -22,6 +27,7 @@ public:
     bool Is_Streamed() const { return mStreamed; }
 
 private:
+    std::string mId;
     bool mStreamed;
     Sample* mSample = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
-#include "engine/core/Exception.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 
@@ -94,28 +93,29 @@ TEST(AudioDevice, NullDeviceKeepsRealTime)
     EXPECT_LT(seconds, 1.6);
 }
 
-// A failure on the device's thread (here a streamed tune whose file is
-// gone) is raised again on the game thread at its next Update, once.
-TEST(AudioDevice, WorkerFailureIsRaisedOnTheGameThread)
+// A tune that cannot be read on the device's thread (its file is gone)
+// stops alone: the device keeps mixing, nothing is raised on the game
+// thread, and its Update logs the tune once.
+TEST(AudioDevice, ATuneThatCannotBeReadStopsAloneAndTheDevicePlaysOn)
 {
     for (int kind : {Mixer::DEVICE_NULL, Mixer::DEVICE_DSOUND, Mixer::DEVICE_WMM}) {
         SCOPED_TRACE(kind);
+        const size_t log_start = TestHome::Read_Log().size();
         Mixer mixer(kind);
         const std::string missing = TestHome::Path() + "gone.ogg";
-        mixer.Get_Master_Line().Play(mixer.Create_Sample(missing, true, ABSOLUTE_DIRECTORY), 1, 1, 0);
-        std::string raised;
-        Wait_For(
+        mixer.Get_Master_Line().Play(mixer.Create_Sample(missing, true, ABSOLUTE_DIRECTORY, "MUSICS.GONE"), 1, 1, 0);
+        const std::string line =
+            "Mixer -> MUSICS.GONE stopped, it cannot be read: StreamOggReader -> File not found -> " + missing + "\n";
+        EXPECT_TRUE(Wait_For(
             [&] {
-                try {
-                    mixer.Update();
-                } catch (const Nimbo::Exception& failure) {
-                    raised = failure.what();
-                }
-                return !raised.empty();
+                mixer.Update();
+                return Log_Since(log_start).find(line) != std::string::npos;
             },
-            3000ms);
-        EXPECT_EQ(raised, "StreamOggReader -> File not found -> " + missing);
+            3000ms));
+        const uint64_t blocks = mixer.Get_Device()->Get_Blocks();
+        EXPECT_TRUE(Wait_For([&] { return mixer.Get_Device()->Get_Blocks() > blocks + 2; }, 3000ms));
         EXPECT_NO_THROW(mixer.Update());
+        EXPECT_EQ(Count_Occurrences(Log_Since(log_start), line), 1);
     }
 }
 

@@ -2,6 +2,9 @@
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
 #include "engine/audio/MusicChannel.h"
+#include "engine/core/DirectoryID.h"
+#include "support/TestHome.h"
+#include "support/TextOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,8 @@ namespace {
 
 // The game thread works the mixer as the game does (fires effects, builds
 // and releases lines and handles, fades, cross-fades music, releases
-// samples still playing) while an engine thread mixes as fast as it can.
+// samples still playing, plays a tune whose file is gone) while an engine
+// thread mixes as fast as it can.
 // Run under ThreadSanitizer (`./run tsan`) this proves the two never touch
 // the same data unguarded; anywhere it checks that nothing is lost or
 // freed early.
@@ -27,6 +31,8 @@ TEST(MixerThreads, GameThreadAndMixingThreadShareTheMixer)
     MusicChannel music(music_line);
     Sample& tune_a = Sine(mixer, 441, 20000);
     Sample& tune_b = Sine(mixer, 882, 30000);
+    Sample& gone = mixer.Create_Sample(TestHome::Path() + "threads/gone.ogg", true, ABSOLUTE_DIRECTORY, "MUSICS.GONE");
+    const size_t log_start = TestHome::Read_Log().size();
 
     std::atomic<bool> stop{false};
     std::atomic<int> blocks{0};
@@ -56,6 +62,8 @@ TEST(MixerThreads, GameThreadAndMixingThreadShareTheMixer)
         }
         if (round % 11 == 0)
             music.Cross_Fade(round % 2 ? tune_a : tune_b, true, 0.05f);
+        if (round % 19 == 0)
+            effects.Play(gone, 1, 1, 0);
         if (round % 13 == 0) {
             music.Set_Position(round * 10);
             effects.Set_Muted(round % 2 == 0);
@@ -81,7 +89,8 @@ TEST(MixerThreads, GameThreadAndMixingThreadShareTheMixer)
     music.Stop();
     Render(mixer, 2);
     mixer.Update();
-    EXPECT_EQ(mixer.Get_Sample_Count(), 2u);
+    EXPECT_EQ(mixer.Get_Sample_Count(), 3u);
+    EXPECT_EQ(Count_Occurrences(TestHome::Read_Log().substr(log_start), "Mixer -> MUSICS.GONE stopped"), 1);
 }
 
 } // namespace

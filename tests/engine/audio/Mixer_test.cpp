@@ -2,12 +2,57 @@
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
 #include "engine/audio/MusicChannel.h"
+#include "engine/core/Exception.h"
+#include "support/TestHome.h"
+#include "support/TextOrder.h"
 
 #include <gtest/gtest.h>
 
 using namespace AudioTest;
 
 namespace {
+
+// A sound that fails as a damaged file does: when its reader opens it
+// (`good_reads` < 0), or after that many chunks of a steady tone.
+class FailingSample : public Sample
+{
+public:
+    FailingSample(Mixer& mixer, int good_reads)
+        : Sample(mixer, "sounds/broken.ogg", RESOURCES_DIRECTORY, "SOUNDS.BROKEN"), mGoodReads(good_reads)
+    {
+        Set_Format(Audio::SIGNED_16_MONO, 44100);
+    }
+
+    std::unique_ptr<SampleReader> Create_Reader() override
+    {
+        ++mReadersMade;
+        if (mGoodReads < 0)
+            throw Nimbo::Exception("cannot open sounds/broken.ogg");
+        return std::make_unique<Reader>(*this, mGoodReads);
+    }
+    int Get_Readers_Made() const { return mReadersMade; }
+
+private:
+    class Reader : public SampleReader
+    {
+    public:
+        Reader(Sample& sample, int good_reads) : SampleReader(sample), mLeft(good_reads) {}
+        Chunk Read(size_t bytes) override
+        {
+            if (mLeft-- == 0)
+                throw Nimbo::Exception("damaged page in sounds/broken.ogg");
+            return {mTone.data(), std::min(bytes, (mTone.size() - 1) * sizeof(int16_t))};
+        }
+        void Seek(int64_t) override {}
+
+    private:
+        int mLeft;
+        std::vector<int16_t> mTone = std::vector<int16_t>(kBlock + 1, 6000);
+    };
+
+    int mGoodReads;
+    int mReadersMade = 0;
+};
 
 struct LevelCase
 {
@@ -307,6 +352,56 @@ TEST(Mixer, ReleasedLinesAndHandlesStopAtTheNextBlock)
     EXPECT_EQ(Render(mixer, 1).Sounding(), 0u);
     EXPECT_EQ(tone.Get_Reader_Count(), 0);
     mixer.Update();
+}
+
+// A sample that cannot be read stops alone: other voices play on, its
+// handle goes on with its queue, the failure is logged once by the game
+// thread's Update, and the sample is never read again.
+TEST(Mixer, ASampleThatCannotBeReadStopsAloneAndIsLoggedOnce)
+{
+    const struct
+    {
+        int good_reads;
+        const char* error;
+    } cases[] = {
+        {-1, "cannot open sounds/broken.ogg"},
+        {1, "damaged page in sounds/broken.ogg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Mixer mixer(Mixer::DEVICE_NONE);
+        auto& broken =
+            static_cast<FailingSample&>(mixer.Add_Sample(std::make_unique<FailingSample>(mixer, c.good_reads)));
+        Sample& other = Constant(mixer, 8 * kBlock, 4000);
+        Sample& after = Constant(mixer, 4 * kBlock, 4000);
+        // The other sound on the left, the broken one's handle on the right.
+        DynamicHandle& left = mixer.Get_Master_Line().Create_DynamicHandle();
+        left.Set_Panning(-1);
+        left.Enqueue(other, false);
+        DynamicHandle& right = mixer.Get_Master_Line().Create_DynamicHandle();
+        right.Set_Panning(1);
+        right.Enqueue(broken, true);
+        right.Enqueue(after, false);
+        const size_t log_start = TestHome::Read_Log().size();
+
+        Rendered out;
+        ASSERT_NO_THROW(out = Render(mixer, 4));
+        size_t left_sounding = 0;
+        for (size_t i = 0; i < out.Frames(); ++i)
+            left_sounding += out.Left(i) != 0;
+        EXPECT_EQ(left_sounding, 4u * kBlock);
+        EXPECT_GT(out.Rms(1, 2 * kBlock, 3 * kBlock), 0);
+        EXPECT_EQ(right.Get_Current_Sample(), &after);
+
+        right.Enqueue(broken, false);
+        Render(mixer, 4);
+        EXPECT_EQ(right.Get_State(), AudioControls::STOPPED);
+        EXPECT_EQ(broken.Get_Readers_Made(), 1);
+        EXPECT_EQ(broken.Get_Reader_Count(), 0);
+        mixer.Update();
+        const std::string line = std::string("Mixer -> SOUNDS.BROKEN stopped, it cannot be read: ") + c.error + "\n";
+        EXPECT_EQ(Count_Occurrences(TestHome::Read_Log().substr(log_start), line), 1);
+    }
 }
 
 } // namespace

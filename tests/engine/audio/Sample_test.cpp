@@ -7,6 +7,7 @@
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"
 #include "support/TestHome.h"
+#include "support/TextOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,18 +72,6 @@ std::string Load_Error(Mixer& mixer, const std::string& path)
         return failure.what();
     }
     return "(loaded)";
-}
-
-std::string Play_Error(Mixer& mixer, const std::string& path)
-{
-    Sample& sample = mixer.Create_Sample(path, true, ABSOLUTE_DIRECTORY);
-    mixer.Get_Master_Line().Play(sample, 1, 1, 0);
-    try {
-        Render(mixer, 1);
-    } catch (const Nimbo::Exception& failure) {
-        return failure.what();
-    }
-    return "(played)";
 }
 
 class SampleFiles : public testing::Test
@@ -236,8 +225,9 @@ TEST_F(SampleFiles, HeldSampleErrors)
 }
 
 // A streamed sample opens its file when it starts playing, on the mixing
-// thread: its errors come out of Mix (the device carries them over).
-TEST_F(SampleFiles, StreamedSampleErrorsSurfaceWhenPlayed)
+// thread. One that cannot be opened stops there, alone: the tune queued
+// after it plays, and the next Update logs it once by its name.
+TEST_F(SampleFiles, StreamedSampleErrorsStopThatSampleAndAreLoggedOnce)
 {
     const std::vector<uint8_t> good = Read_Bytes(Built_Data("sounds/cash.ogg"));
     std::vector<uint8_t> garbage = good;
@@ -258,8 +248,26 @@ TEST_F(SampleFiles, StreamedSampleErrorsSurfaceWhenPlayed)
         {three, "StreamOggReader -> Channels number not supported -> " + three},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         Mixer mixer(Mixer::DEVICE_NONE);
-        EXPECT_EQ(Play_Error(mixer, c.path), c.error);
+        Sample& broken = mixer.Create_Sample(c.path, true, ABSOLUTE_DIRECTORY, "MUSICS.BROKEN.LOOP");
+        Sample& next = Constant(mixer, 8 * kBlock, 8000);
+        DynamicHandle& handle = mixer.Get_Master_Line().Create_DynamicHandle();
+        handle.Enqueue(broken, true);
+        handle.Enqueue(next, false);
+        const size_t log_start = TestHome::Read_Log().size();
+        Rendered out;
+        ASSERT_NO_THROW(out = Render(mixer, 3));
+        EXPECT_EQ(out.Sounding(kBlock), 2u * kBlock);
+        EXPECT_EQ(handle.Get_Current_Sample(), &next);
+
+        // Asked for again, it is passed over without a second line.
+        mixer.Get_Master_Line().Play(broken, 1, 1, 0);
+        Render(mixer, 1);
+        mixer.Update();
+        EXPECT_EQ(Count_Occurrences(TestHome::Read_Log().substr(log_start),
+                                    "Mixer -> MUSICS.BROKEN.LOOP stopped, it cannot be read: " + c.error + "\n"),
+                  1);
     }
 }
 
