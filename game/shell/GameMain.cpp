@@ -101,10 +101,26 @@ void S_GameMain::Run(const LaunchOptions& options)
                 mExitStatus = 1;
         }
     } catch (...) {
+        Save_After_Failure();
         Shut_Down();
         throw;
     }
     Shut_Down();
+}
+
+// An error the game cannot go on after still leaves the player's progress
+// saved, as far as it can be.
+void S_GameMain::Save_After_Failure()
+{
+    Log::Get().Print("S_GameMain: an error ends the game; saving the player's progress\n");
+    try {
+        if (mAirport)
+            mAirport->Auto_Save();
+        else
+            Save_Users();
+    } catch (const std::exception& error) {
+        Log::Get().Printf("S_GameMain: the progress could not be saved after the error: %s\n", error.what());
+    }
 }
 
 void S_GameMain::Start_Up(const LaunchOptions& options)

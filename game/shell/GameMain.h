@@ -132,6 +132,7 @@ private:
     void Start_Autoplay(const LaunchOptions& options);
     void Stop_Autoplay();
     void Main_Loop(const LaunchOptions& options);
+    void Save_After_Failure();
     void Shut_Down();
     // One frame: the window's messages, the update of the root container
     // and, when the screen allows, its drawing. False when the loop should end.
