@@ -259,7 +259,8 @@ private:
     void Check_Loaded_Session() const;
     std::string Session_Summary() const;
     void Abandon_Damaged_Session(const std::string& file_name, const std::string& reason);
-    void Keep_Other_Build_Session(const std::string& file_name);
+    // Moves the session `file_name` of the build `sign` aside and tells the player.
+    void Keep_Other_Build_Session(const std::string& file_name, const std::string& sign);
     bool Session_Matches_Profile(const std::string& file_name);
     void Score_Command(Console& console, const std::u16string& parameters);
     void Force_Time_Over();

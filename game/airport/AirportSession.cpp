@@ -135,35 +135,34 @@ bool Airport::Save_Session(const std::string& name)
 {
     const bool test_mode = name == Test_Mode_File;
     const std::string file_name = S_UsersManager::File_Name(name, Sign());
-    if (!test_mode)
-        Keep_Other_Build_Session(file_name);
+    // Another build's session under this build's name is the player's all
+    // the same: it goes aside before this build's session takes the name.
+    if (!test_mode) {
+        const std::optional<std::string> sign = Sign_Of_Session(file_name);
+        if (sign && !Equals_Ignoring_Case(*sign, Sign()))
+            Keep_Other_Build_Session(file_name, *sign);
+    }
     // The test mode's file is a scratch copy, written every frame.
-    SafeFileWriter writer(file_name, SAVED_DATA_DIRECTORY,
-                          test_mode ? SafeFileWriter::Backup::None : SafeFileWriter::Backup::Keep,
-                          test_mode ? SafeFileWriter::Sync::Skip : SafeFileWriter::Sync::Disk);
-    if (File* file = writer.Get_File(); file && !Write_Session(*file, test_mode))
-        writer.Abandon("the level could not be written");
-    const bool saved = writer.Commit();
+    std::string error;
+    const bool saved = SafeFileWriter::Write(
+        file_name, SAVED_DATA_DIRECTORY, [&](File& file) { return Write_Session(file, test_mode); },
+        test_mode ? SafeFileWriter::Backup::None : SafeFileWriter::Backup::Keep,
+        test_mode ? SafeFileWriter::Sync::Skip : SafeFileWriter::Sync::Disk, &error);
     if (!test_mode)
         Clear_Freeze();
     if (!saved) {
         Log::Get().Printf("Airport: the session could not be saved to %s\n", file_name.c_str());
         if (!test_mode)
-            S_GameMain::Get_Instance()->Report_Unsaved(writer.Get_Error());
+            S_GameMain::Get_Instance()->Report_Unsaved(error);
     } else if (!test_mode) {
         Log::Get().Printf("Airport: session saved to %s %s\n", file_name.c_str(), Session_Summary().c_str());
     }
     return saved;
 }
 
-// Another build's session under this build's name is the player's all the
-// same: it goes aside before this build's session takes the name.
-void Airport::Keep_Other_Build_Session(const std::string& file_name)
+void Airport::Keep_Other_Build_Session(const std::string& file_name, const std::string& sign)
 {
-    const std::optional<std::string> sign = Sign_Of_Session(file_name);
-    if (!sign || Equals_Ignoring_Case(*sign, Sign()))
-        return;
-    Log::Get().Printf("Airport: the session %s is of another build (%s)\n", file_name.c_str(), sign->c_str());
+    Log::Get().Printf("Airport: the session %s is of another build (%s)\n", file_name.c_str(), sign.c_str());
     const std::string path = Get_Path(file_name, SAVED_DATA_DIRECTORY);
     const std::string aside = Move_Aside(path, ".other-build");
     Platform::Message_Box("The saved level " + path + " was made by another build of the game; " +
@@ -194,7 +193,7 @@ bool Airport::Read_Session(std::unique_ptr<File> file, const std::string& file_n
         if (!Equals_Ignoring_Case(prefix, Sign())) {
             file.reset();
             if (!test_mode)
-                Keep_Other_Build_Session(file_name);
+                Keep_Other_Build_Session(file_name, prefix);
             return false;
         }
         // The test mode reloads every frame: its music plays on.

@@ -314,18 +314,17 @@ bool S_UsersManager::Save(const std::string& file_name, const std::string& prefi
         Log::Get().Printf("S_UsersManager: the users info file is not saved: %s\n", mSaveError.c_str());
         return false;
     }
-    SafeFileWriter writer(name, SAVED_DATA_DIRECTORY);
-    if (File* file = writer.Get_File()) {
-        ArchiveWriter archive(*file);
-        std::string stored_prefix = prefix;
-        int version = Current_File_Version;
-        (archive & stored_prefix & version);
-        Serialize_Users(archive, mUsers, mCurrent);
-        if (!archive.Finish())
-            writer.Abandon("the profiles could not be written");
-    }
-    const bool saved = writer.Commit();
-    mSaveError = saved ? std::string() : writer.Get_Error();
+    const bool saved = SafeFileWriter::Write(
+        name, SAVED_DATA_DIRECTORY,
+        [&](File& file) {
+            ArchiveWriter archive(file);
+            std::string stored_prefix = prefix;
+            int version = Current_File_Version;
+            (archive & stored_prefix & version);
+            Serialize_Users(archive, mUsers, mCurrent);
+            return archive.Finish();
+        },
+        SafeFileWriter::Backup::Keep, SafeFileWriter::Sync::Disk, &mSaveError);
     Log::Get().Print(saved ? "Saved users info file\n" : "S_UsersManager: the users info file could not be saved\n");
     return saved;
 }

@@ -155,15 +155,13 @@ bool SafeFileWriter::Write(const std::string& name, int directory, std::span<con
 }
 
 bool SafeFileWriter::Write(const std::string& name, int directory, const std::function<bool(File&)>& produce,
-                           Backup backup, Sync sync)
+                           Backup backup, Sync sync, std::string* error)
 {
     SafeFileWriter writer(name, directory, backup, sync);
-    File* file = writer.Get_File();
-    if (!file)
-        return false;
-    if (!produce(*file)) {
+    if (File* file = writer.Get_File(); file && !produce(*file))
         writer.Abandon("the content could not be written");
-        return false;
-    }
-    return writer.Commit();
+    const bool written = writer.Commit();
+    if (error)
+        *error = writer.Get_Error();
+    return written;
 }
