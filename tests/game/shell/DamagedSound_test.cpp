@@ -49,11 +49,13 @@ protected:
         return bytes;
     }
 
-    // The built-in player plays level 1-1 to its end.
+    // The built-in player plays level 1-1 to its end. The sounds play on the
+    // audio thread in real time: small steps keep the level going for a few
+    // seconds, so that the mixer reaches the stage's loop on a busy machine.
     GameProcessResult Play_Level()
     {
         return Run_Game_Process({"--home", mHome, "--data", mData, "--level", "1-1", "--seed", "1", "--fixed-step",
-                                 "0.05", "--no-draw", "--autoplay", "--result", mHome + "result.json"});
+                                 "0.01", "--no-draw", "--autoplay", "--result", mHome + "result.json"});
     }
 
     void Expect_Level_Ended_And_Saved(const GameProcessResult& run)
