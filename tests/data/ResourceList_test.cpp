@@ -286,3 +286,44 @@ TEST(GameResourceList, PicturesFitTheirAtlasPagesAndOpaqueAtlasesHoldOpaquePictu
 }
 
 } // namespace
+
+namespace {
+
+// A place's glow is drawn over the place in the airplane's colour: its picture
+// must be a rim with a see-through middle, or the place disappears under a
+// solid block while it glows.
+TEST(GameResourceList, PlaceGlowsAreRimsThatLeaveThePlaceVisible)
+{
+    std::optional<ResourceList> list = Resources(Languages().front());
+    if (!list)
+        return;
+    Problems problems;
+    int glows = 0;
+    for (const ResourceList::Declaration& d : list->declarations) {
+        const bool place_glow = d.kind == Kind::Surface && d.path.rfind("places/", 0) == 0 &&
+                                d.id.size() > 7 && d.id.compare(d.id.size() - 7, 7, ".REMARK") == 0;
+        if (!place_glow)
+            continue;
+        ++glows;
+        Image image;
+        if (!image.Load(kRendered + "/" + d.path, ABSOLUTE_DIRECTORY) || image.Get_Bpp() != 32) {
+            problems.Add(d.id + ": " + d.path + " is not a picture with transparency");
+            continue;
+        }
+        auto alpha = [&](unsigned x, unsigned y) { return image.Get_Row(static_cast<int>(y))[x * 4 + 3]; };
+        int opaque = 0;
+        for (unsigned y = 0; y < image.Get_Height(); ++y)
+            for (unsigned x = 0; x < image.Get_Width(); ++x)
+                opaque += alpha(x, y) == 255;
+        const int middle = alpha(image.Get_Width() / 2, image.Get_Height() / 2);
+        if (middle > 25)
+            problems.Add(d.id + ": the middle of " + d.path + " has alpha " + std::to_string(middle) +
+                         ", it would hide the place under its glow");
+        if (opaque == 0)
+            problems.Add(d.id + ": " + d.path + " has no opaque rim, its glow would hardly show");
+    }
+    EXPECT_GE(glows, 2) << "the runway's and the gate's glows";
+    EXPECT_TRUE(problems.Result("the places' glow pictures"));
+}
+
+} // namespace

@@ -241,11 +241,30 @@ def runway_svg(kind):
                "the airplane rolls between -148 and +148 px." % (kind, what), defs)
 
 
+def halo(shapes, grow, bite, fid):
+    """A place's glow silhouette as a rim: the shapes grown by `grow` units, with
+    the inside of their union cut away up to `bite` units from its edge and the
+    edge softened. The game draws the glow over the place, so the place must show
+    through it: only the rim is opaque."""
+    union = "".join('<path d="%s"/>' % d for d in shapes)
+    defs = ('<filter id="%s_e" x="-0.2" y="-0.5" width="1.4" height="2">'
+            '<feMorphology operator="erode" radius="%s"/></filter>'
+            '<mask id="%s_m" maskUnits="userSpaceOnUse" x="-2000" y="-2000" width="4000" height="4000">'
+            '<rect x="-2000" y="-2000" width="4000" height="4000" fill="#fff"/>'
+            '<g fill="#000" filter="url(#%s_e)">%s</g></mask>'
+            '<filter id="%s_f" x="-0.2" y="-0.5" width="1.4" height="2"><feGaussianBlur stdDeviation="1.5"/></filter>'
+            % (fid, f(bite), fid, fid, union, fid))
+    grown = "".join('<path d="%s" fill="#fff" stroke="#fff" stroke-width="%s" stroke-linejoin="round"/>'
+                    % (d, f(2 * grow)) for d in shapes)
+    body = '<g mask="url(#%s_m)"><g filter="url(#%s_f)">%s</g></g>' % (fid, fid, grown)
+    return defs, body
+
+
 def runway_remark():
-    body = ('<path d="%s" fill="%s" stroke="%s" stroke-width="16" stroke-linejoin="round"/>'
-            % (rect_d(-STRIP_X, -STRIP_Y, STRIP_X, STRIP_Y, 8), WHITE, WHITE))
+    defs, body = halo([rect_d(-STRIP_X, -STRIP_Y, STRIP_X, STRIP_Y, 8)], 12, 4, "rr")
     return doc(RW_W, RW_H, RW_W / 2, RW_H / 2, body,
-               "runway remark: the strip's silhouette grown by 4 px, white; tinted and pulsed by the engine.")
+               "runway remark: a white rim around the strip, 6 px outside its edge and 2 px inside, "
+               "the strip itself left clear; tinted and pulsed by the engine.", defs)
 
 
 def runway_number(n):
@@ -564,11 +583,10 @@ def gate_front():
 
 
 def gate_remark():
-    shapes = [ROOF_D, FASCIA_D, WALL_D, "M -124,4 H -100 V -36 H -124 Z", "M -16,-190 A 31 31 0 0 1 16,-190 Z"]
-    body = "".join('<path d="%s" fill="#fff" stroke="#fff" stroke-width="18" stroke-linejoin="round"/>' % d
-                   for d in shapes)
-    body += '<circle cx="0" cy="-156" r="40" fill="#fff"/>'
-    return body
+    beacon = "M %s,-156 A 40 40 0 1 0 %s,-156 A 40 40 0 1 0 %s,-156 Z" % (f(-40), f(40), f(-40))
+    shapes = [ROOF_D, FASCIA_D, WALL_D, "M -124,4 H -100 V -36 H -124 Z", "M -16,-190 A 31 31 0 0 1 16,-190 Z",
+              beacon]
+    return halo(shapes, 12, 4, "gr")
 
 
 def gate_files():
@@ -581,7 +599,9 @@ def gate_files():
     emit("gate_type1/colour.svg", doc(GW, GH, GOX, GOY, gate_colour(), cm % "colour part in neutral grey, "
                                       "multiplied by the streak colour pair"),
          "GATES.TYPE_1.COLOR", GW, GH, "places/gate_type1_color.png")
-    emit("gate_type1/remark.svg", doc(GW, GH, GOX, GOY, gate_remark(), cm % "glow silhouette, white, grown about 5 px"),
+    remark_defs, remark = gate_remark()
+    emit("gate_type1/remark.svg", doc(GW, GH, GOX, GOY, remark, cm % "glow rim, white, 6 px outside the building "
+                                      "and 2 px inside, the building itself left clear", remark_defs),
          "GATES.TYPE_1.REMARK", GW, GH, "places/gate_type1_remark.png")
 
 
