@@ -42,6 +42,7 @@ constexpr float Wheel_Spacing = 11.0f;
 constexpr float Wheels_Y = 12.0f;
 constexpr int Window_Height = 27;
 constexpr int Digit_Width = 11;
+constexpr long long Largest_Loss_Shown = 9'999'999;
 
 constexpr float Band_Top = 4.0f;
 constexpr float Band_Bottom = 15.0f;
@@ -79,9 +80,13 @@ CachedFontTT* Find_Font(const std::string& id)
     return resources.Find_CachedFontTT(id);
 }
 
+// Digit `wheel` of the number the wheels show. Below zero the leftmost
+// wheel is the minus sign, so seven digits are left for the number.
 int Digit_Of(int score, int wheel)
 {
     long long value = std::llabs(static_cast<long long>(score));
+    if (score < 0)
+        value = std::min(value, Largest_Loss_Shown);
     for (int i = 0; i < wheel; ++i)
         value /= 10;
     return static_cast<int>(value % 10);
@@ -283,6 +288,8 @@ void InGameGUI::Draw_Wheels() const
         digits->Draw(x, Wheels_Y - static_cast<float>(top), Box2i(0, top, Digit_Width, top + Window_Height), false,
                      false, 1.0f, false);
     }
+    if (Shows_Red() && mRedMinus)
+        mRedMinus->Draw(Units_Wheel_X - Wheel_Spacing * (Wheel_Count - 1), Wheels_Y, false, false, 1.0f);
 }
 
 void InGameGUI::Draw_Progress() const
@@ -315,8 +322,9 @@ void InGameGUI::Draw_Back() const
         mBack->Draw(0.0f, 0.0f, false, false, 1.0f);
     if (!mSeparator)
         return;
-    // Every threshold inside the band gets a notch; the last one is its end.
-    for (int bar = 1; bar < ScoreBars::Bar_Count; ++bar)
+    // A notch between each two bars the player can reach: without the
+    // fifth bar, its threshold is no boundary the player will ever cross.
+    for (int bar = 1; bar < std::min(mAirport.Get_Score_Bars().Get_Available(), ScoreBars::Bar_Count); ++bar)
         mSeparator->Draw(Threshold_X(bar), 0.0f, false, false, 1.0f);
 }
 
@@ -392,6 +400,7 @@ void InGameGUI::Load_Resources()
 {
     mBack = Find_Surface("GUI.INGAMEGUI.BACK");
     mRedNumbers = Find_Surface("GUI.INGAMEGUI.RED_NUMBERS");
+    mRedMinus = Find_Surface("GUI.INGAMEGUI.RED_MINUS");
     mBlackNumbers = Find_Surface("GUI.INGAMEGUI.BLACK_NUMBERS");
     mYellowDisc = Find_Surface("GUI.INGAMEGUI.YELLOW_DISC");
     mBlueOrangeDisc = Find_Surface("GUI.INGAMEGUI.BLUE_ORANGE_DISC");

@@ -44,6 +44,7 @@ public:
 
     int Get_Shown_Score() const { return mScoreShown; }
     const Wheel& Get_Wheel(int i) const { return mWheels.at(static_cast<size_t>(i)); }
+    // A score below zero shows in red, with a minus on the leftmost wheel.
     bool Shows_Red() const { return mScoreTarget < 0; }
     float Get_Marker() const { return mMarker; }
     float Get_Hover_Fader() const { return mHoverFader; }
@@ -72,6 +73,7 @@ private:
 
     Surface* mBack = nullptr;
     Surface* mRedNumbers = nullptr;
+    Surface* mRedMinus = nullptr;
     Surface* mBlackNumbers = nullptr;
     Surface* mYellowDisc = nullptr;
     Surface* mBlueOrangeDisc = nullptr;

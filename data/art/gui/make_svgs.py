@@ -239,6 +239,15 @@ def digit_strips():
             "centred in the 27 px window at position 30(d+1)+1.5")
 
 
+def minus_cell():
+    # A negative score shows a minus on the leftmost wheel: one 27-px window of the red
+    # strip's paper with a bold red dash where a digit would stand.
+    s = ['<rect width="11" height="27" fill="#ffe9e0"/>\n',
+         '<rect x="1.5" y="12" width="8" height="3.5" rx="1.2" fill="%s"/>\n' % RED]
+    add("INGAMEGUI.RED_MINUS", "hud/red_minus.svg", 11, 27, "".join(s),
+        "minus sign for a negative score, 11 x 27: drawn over the leftmost wheel's window")
+
+
 def clock_discs():
     # Both textures are the lower half of a disc of radius 36 centred at the top middle
     # (hot-spot (36, 0)); planar mapping: texture pixel = screen - (17, 0).
@@ -874,6 +883,7 @@ def hints():
 def main():
     hud_back()
     digit_strips()
+    minus_cell()
     clock_discs()
     hud_pieces()
     cursor()

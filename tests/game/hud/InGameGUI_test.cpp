@@ -222,3 +222,72 @@ TEST(InGameGUIArtTest, DrawsTheStripOverTheField)
         ASSERT_TRUE(ImageFile::Save(*shot, copy, ABSOLUTE_DIRECTORY, 90));
     }
 }
+
+// The score the wheels settle on, read back as a player reads it: the
+// digits, and a minus on the leftmost wheel below zero.
+TEST_F(InGameGUITest, WheelsReadAsTheScoreWithItsSign)
+{
+    struct Case
+    {
+        int score;
+        int digits; // what the eight (or, below zero, seven) wheels show
+        bool minus;
+    };
+    const Case cases[] = {
+        {-155, 155, true}, {-1, 1, true}, {0, 0, false}, {12'345'678, 12'345'678, false},
+        // Seven wheels cannot show more: the deepest loss they show.
+        {-12'345'678, 9'999'999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        airport.Set_Score(c.score);
+        ASSERT_TRUE(Settle(60.0f));
+        Expect_Wheels_Show(c.digits);
+        EXPECT_EQ(hud.Shows_Red(), c.minus);
+    }
+}
+
+// What the strip draws, looked at in the pixels: the leftmost wheel's window
+// holds a red minus only below zero, and the band has a notch between each
+// two bars the player can reach, none for a fifth bar that is not offered.
+TEST(InGameGUIArtTest, MinusSignAndNotchesAreDrawnWhereTheyBelong)
+{
+    ArtScreen art(800, 600, {"FONTS", "GUI"});
+    if (!art.Is_Open())
+        GTEST_SKIP() << art.Get_Reason();
+    auto draw = [&](int score, int available) {
+        Airport airport;
+        airport.Get_Score_Bars().Reset({1000, 2000, 3000, 4000, 5000}, available);
+        airport.Set_Score(score);
+        InGameGUI hud(airport);
+        for (float t = 0; t < 60.0f && hud.Get_Shown_Score() != score; t += Frame)
+            hud.Update(Frame);
+        return art.Frame(Color(1, 1, 1, 1), [&] { hud.Draw(); });
+    };
+    auto red = [](const Image& shot, int x, int y) {
+        const uint8_t* p = shot.Get_Row(y) + x * (shot.Get_Bpp() / 8);
+        return p[0] > 170 && p[1] < 110 && p[2] < 110;
+    };
+    auto dark = [](const Image& shot, int x, int y) {
+        const uint8_t* p = shot.Get_Row(y) + x * (shot.Get_Bpp() / 8);
+        return p[0] + p[1] + p[2] < 3 * 90;
+    };
+    // The leftmost wheel's window is 133..144 x 12..39; the minus lies across
+    // its middle row.
+    constexpr int Minus_X = 138, Minus_Y = 26;
+    for (int score : {-155, -1, 0, 12'345'678}) {
+        const std::unique_ptr<Image> shot = draw(score, 5);
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(red(*shot, Minus_X, Minus_Y), score < 0) << "score " << score;
+        if (score == -155)
+            ASSERT_TRUE(ImageFile::Save(*shot, TestHome::Path() + "hud-minus-155.png", ABSOLUTE_DIRECTORY, 90));
+    }
+    // Thresholds at x = 246 + 230 T / 5000: the fourth (Supreme) at 430,
+    // the third at 384.
+    for (int available : {4, 5}) {
+        const std::unique_ptr<Image> shot = draw(0, available);
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(dark(*shot, 384, 9)) << available << " bars available";
+        EXPECT_EQ(dark(*shot, 430, 9), available == 5) << available << " bars available";
+    }
+}
