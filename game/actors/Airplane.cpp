@@ -386,6 +386,8 @@ int Airplane::Get_Order_Ticket(int index) const
 
 bool Airplane::Has_Order_Of_Type(int place_type) const
 {
+    if (First_Order_Number() == 2 && mCurrentOrderPlace->Get_Type() == place_type)
+        return true;
     return std::any_of(mOrders.begin(), mOrders.end(),
                        [&](const Order& order) { return order.place->Get_Type() == place_type; });
 }

@@ -141,6 +141,9 @@ public:
     int Get_Order_Count() const { return static_cast<int>(mOrders.size()); }
     Place* Get_Order_Place(int index) const;
     int Get_Order_Ticket(int index) const;
+    // An order to a place of this type is queued, or is the one it is on its
+    // way to (taxiing there, or landing): places judge what it still needs by
+    // both, as the queue flags count both.
     bool Has_Order_Of_Type(int place_type) const;
     Place* Get_Current_Order_Place() const { return mCurrentOrderPlace; }
     Place* Get_Standing_Place() const { return mStandingPlace; }
