@@ -243,7 +243,7 @@ private:
     void Finalise();
     void Leave_Results();
     void Go_On_After(const FinishedLevel& finished);
-    void Close_Stage_Summary(User& user, int stage);
+    void Close_Stage_Summary(User& user, const FinishedLevel& finished);
     bool Gate_Combos_At_Max() const;
     void Update_Objects(float step);
     void Clear_Freeze();

@@ -457,6 +457,7 @@ void Airport::Finalise()
     mFinished.mPlayedSeconds = mPlayedSeconds;
     mFinished.mLevelStats = mLevelStats;
     mFinished.mGateCombosAtMax = Gate_Combos_At_Max();
+    mFinished.mStageStarsBefore = StageClearMoney::Count_Stars(user, *LevelsDB::Get_Instance(), mFinished.mStage);
     // The play log comes later; its posts are logged meanwhile.
     LevelFinaliser finaliser(
         user, *LevelsDB::Get_Instance(), S_GameMain::Get_Instance()->Get_Build_Info().Get_Stage_Count(),
@@ -499,7 +500,7 @@ void Airport::Go_On_After(const FinishedLevel& finished)
         // A passed stage shows the perfect-scores message or the stage
         // summary; either leads on to the next stage.
         if (next != ResultAcceptance::Next::Stage_Map)
-            Close_Stage_Summary(user, finished.mStage);
+            Close_Stage_Summary(user, finished);
     }
     // The results are the player's progress: kept before anything else. The
     // session saved when the level ended is spent with them: resumed, it
@@ -510,16 +511,19 @@ void Airport::Go_On_After(const FinishedLevel& finished)
 }
 
 // The stage summary's Continue: the stage's funds go to the next stage,
-// which the player moves on to. Without the stage map, a last stage (or one
-// whose successor has no levels yet) plays its last level again.
-void Airport::Close_Stage_Summary(User& user, int stage)
+// which the player moves on to. A stage passed again after the player moved
+// on only adds the money of the stars it gained: what was bought in the next
+// stage stays. Without the stage map, a last stage (or one whose successor
+// has no levels yet) plays its last level again.
+void Airport::Close_Stage_Summary(User& user, const FinishedLevel& finished)
 {
     LevelsDB& levels = *LevelsDB::Get_Instance();
+    const int stage = finished.mStage;
     if (!levels.Is_Level(stage + 1, 1)) {
         Log::Get().Printf("Airport: stage %d is the last with levels: its last level again\n", stage);
         return;
     }
-    StageClearMoney::Pay_Into_Next_Stage(user, levels, stage, StageClearMoney::Funds(user, levels, stage));
+    StageClearMoney::Pay_Stage_Passed(user, levels, stage, finished.mStageStarsBefore);
     user.Set_CurrentStage(stage + 1);
     user.Set_CurrentLevel(1);
     if (user.Get_FurtherStage() < stage + 1) {

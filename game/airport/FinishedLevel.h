@@ -17,6 +17,9 @@ struct FinishedLevel
     LevelStats mLevelStats; // as gathered while the level ran; its mScoreStep is not read
     // Every gate's colour combo stands at its maximum, or the level has no gate.
     bool mGateCombosAtMax = false;
+    // The stars of the level's stage before this result counted: a stage
+    // passed again pays the next one only for the stars it gained.
+    int mStageStarsBefore = 0;
 
     bool Is_Failed() const { return mBarsReached < 1; }
 };

@@ -35,3 +35,24 @@ void StageClearMoney::Pay_Into_Next_Stage(User& user, LevelsDB& levels, int stag
     first.Set_Improvements({});
     first.mMoney = funds;
 }
+
+void StageClearMoney::Pay_Stage_Passed(User& user, LevelsDB& levels, int stage, int stars_before)
+{
+    if (user.Get_FurtherStage() > stage)
+        Pay_Extra_Stars(user, levels, stage, stars_before);
+    else
+        Pay_Into_Next_Stage(user, levels, stage, Funds(user, levels, stage));
+}
+
+void StageClearMoney::Pay_Extra_Stars(User& user, LevelsDB& levels, int stage, int stars_before)
+{
+    const int extra = (Count_Stars(user, levels, stage) - stars_before) * levels.Get_Area(stage).mPerStarAmount;
+    const int next = stage + 1;
+    if (extra <= 0 || !levels.Is_Level(next, 1))
+        return;
+    int last = levels.Get_Area(next).mLevelsCount;
+    if (next == user.Get_FurtherStage())
+        last = std::min(last, user.Get_FurtherLevel());
+    for (int level = 1; level <= last; ++level)
+        user.Get_Level_Performance(next, level).mMoney += extra;
+}

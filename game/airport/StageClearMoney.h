@@ -17,4 +17,13 @@ public:
     // improvements. Throws Nimbo::Exception when that stage is not in the
     // levels database.
     static void Pay_Into_Next_Stage(User& user, LevelsDB& levels, int stage, int funds);
+    // `stage` passed, with `stars_before` its stars before the result that
+    // passed it. Passed for the first time, the next stage's first level
+    // gets the funds. Passed again after the player moved on, the next stage
+    // keeps what was bought there, and every level of it the player has
+    // reached starts richer by the per-star amount of each star gained.
+    static void Pay_Stage_Passed(User& user, LevelsDB& levels, int stage, int stars_before);
+
+private:
+    static void Pay_Extra_Stars(User& user, LevelsDB& levels, int stage, int stars_before);
 };

@@ -625,6 +625,43 @@ TEST_F(LevelResultsTest, StageClearMoneyCountsTheStarsOfTheStage)
     EXPECT_NE(Error_Of([&] { StageClearMoney::Pay_Into_Next_Stage(user(), DB(), 3, 100); }), "(no error)");
 }
 
+// Stage 2 passed for the first time pays stage 3 its funds; the player buys
+// there and moves on; stage 2's last level passed again with more stars must
+// keep what was bought and add only the money of the new stars.
+TEST_F(LevelResultsTest, PassingAStageAgainKeepsWhatTheNextStageBoughtAndPaysTheNewStars)
+{
+    user().Set_FurtherStage(2);
+    user().Set_FurtherLevel(3);
+    Pass_Levels(2, 3, 2); // one star a level
+    const int stars = StageClearMoney::Count_Stars(user(), DB(), 2);
+    ASSERT_EQ(stars, 3);
+    StageClearMoney::Pay_Stage_Passed(user(), DB(), 2, stars);
+    EXPECT_EQ(user().Get_Level_Performance(3, 1).mMoney, 2000 + 3 * 250);
+
+    // Moving on: stage 3 reached, an improvement bought in its first level,
+    // its second level reached with a copy of it.
+    user().Set_FurtherStage(3);
+    user().Set_FurtherLevel(2);
+    auto first = [&]() -> LevelPerformance& { return user().Get_Level_Performance(3, 1); };
+    first().Set_Improvement(9);
+    first().mMoney -= 1500;
+    user().Get_Level_Performance(3, 2).Set_Improvements({9});
+    user().Get_Level_Performance(3, 2).mMoney = 900;
+
+    // Stage 2's last level again, two bars better.
+    user().Get_Level_Performance(2, 3).mLevelStats.mScoreStep = 4;
+    StageClearMoney::Pay_Stage_Passed(user(), DB(), 2, stars);
+    EXPECT_EQ(first().Get_Improvements(), std::vector<int>{9});
+    EXPECT_EQ(first().mMoney, 2000 + 3 * 250 - 1500 + 2 * 250);
+    EXPECT_EQ(user().Get_Level_Performance(3, 2).mMoney, 900 + 2 * 250);
+    EXPECT_EQ(user().Find_Level_Performance(3, 3), nullptr) << "a level not reached yet is left alone";
+
+    // Passed again without a new star: nothing changes.
+    StageClearMoney::Pay_Stage_Passed(user(), DB(), 2, StageClearMoney::Count_Stars(user(), DB(), 2));
+    EXPECT_EQ(first().mMoney, 2000 + 3 * 250 - 1500 + 2 * 250);
+    EXPECT_EQ(first().Get_Improvements(), std::vector<int>{9});
+}
+
 TEST_F(LevelResultsTest, ALevelOutsideTheDatabaseIsRefused)
 {
     EXPECT_EQ(Error_Of([&] { Finalise(Finished(1, 9, 2)); }),
