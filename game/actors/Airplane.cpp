@@ -303,7 +303,7 @@ void Airplane::Set_Heading(float degrees)
 
 bool Airplane::Add_Order(Place& place)
 {
-    if (mOrders.size() >= Max_Orders)
+    if (Get_Orders_In_Hand() >= Max_Orders)
         return false;
     if (mOrders.empty() && (mState == In_Air || mState == Standing) && !place.Can_Accept(*this, true)) {
         Show_Thought();
@@ -362,6 +362,11 @@ int Airplane::First_Order_Number() const
 {
     const bool going = mCurrentOrderPlace && (mState == Taxiing || !mNeeds.Has(Need::Landed));
     return going ? 2 : 1;
+}
+
+int Airplane::Get_Orders_In_Hand() const
+{
+    return First_Order_Number() - 1 + Get_Order_Count();
 }
 
 void Airplane::Select()
@@ -1357,8 +1362,8 @@ void Airplane::Serialize(Archive& archive)
     if (archive.Is_Loading()) {
         Check_Loaded();
         std::erase_if(mOrders, [](const Order& order) { return order.place == nullptr; });
-        if (mOrders.size() > Max_Orders)
-            mOrders.resize(Max_Orders);
+        while (Get_Orders_In_Hand() > Max_Orders)
+            mOrders.pop_back();
         mSmokeTail = nullptr;
         mRenderer.reset();
         Load_Resources();

@@ -139,6 +139,9 @@ public:
     void Set_Highlighted() { mHighlighted = true; }
 
     int Get_Order_Count() const { return static_cast<int>(mOrders.size()); }
+    // The queued orders and the place it is on its way to: at most
+    // Max_Orders, one numbered flag each.
+    int Get_Orders_In_Hand() const;
     Place* Get_Order_Place(int index) const;
     int Get_Order_Ticket(int index) const;
     // An order to a place of this type is queued, or is the one it is on its

@@ -11,6 +11,7 @@
 #include "game/airport/Airport.h"
 #include "game/airport/Graph.h"
 #include "game/airport/PlaneToPlace.h"
+#include "game/hud/QueueFlag.h"
 #include "game/hud/QueueFlags.h"
 #include "game/shell/S_UsersManager.h"
 #include "game/shell/User.h"
@@ -310,6 +311,36 @@ TEST_F(AirplaneTest, TheSelectedAirplaneFlagsEachOrderCountingThePlaceItDrivesTo
     ASSERT_TRUE(airplane.Add_Order(spot));
     airplane.Refresh_Queue_Flags();
     EXPECT_EQ(airport.Get_Queue_Flags().Get_Flags().size(), 6u);
+}
+
+// The place it drives to or lands on is one of its eight orders: a full
+// hand shows flags 1 to 8, each once, and takes no ninth order.
+TEST_F(AirplaneTest, AFullHandIsEightOrdersWithTheOneUnderWayAndFlagsOneToEight)
+{
+    Stand& runway = Add_Runway({200, 300});
+    std::vector<Stand*> stands;
+    for (int i = 0; i < 9; ++i)
+        stands.push_back(&Add_Stand(Vector2f(50.0f + 60.0f * static_cast<float>(i), 200.0f)));
+    Airplane& airplane = New_Airplane();
+    airport.Select_Airplane(&airplane);
+    airplane.Select();
+    ASSERT_TRUE(airplane.Add_Order(runway));
+    airport.Update(Frame);
+    ASSERT_EQ(airplane.Get_State(), Airplane::Landing);
+
+    int taken = 0;
+    for (Stand* stand : stands)
+        taken += airplane.Add_Order(*stand);
+    EXPECT_EQ(taken, 7);
+    EXPECT_EQ(airplane.Get_Orders_In_Hand(), Airplane::Max_Orders);
+    airplane.Refresh_Queue_Flags();
+    std::multiset<int> numbers;
+    for (const QueueFlag* flag : airport.Get_Queue_Flags().Get_Flags())
+        numbers.insert(flag->Get_Number());
+    std::multiset<int> expected;
+    for (int n = 1; n <= 8; ++n)
+        expected.insert({n, n}); // each flag and its faint copy
+    EXPECT_EQ(numbers, expected);
 }
 
 // Two airplanes standing on two runways; the gate stands next to the second.
