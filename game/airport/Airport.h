@@ -281,7 +281,8 @@ private:
     std::array<std::vector<InterfaceItem*>, Interface_List_Count> mInterfaceLists;
     // Items of the first list wait here until the layout is finished.
     std::vector<std::unique_ptr<Object>> mPendingInterfaceObjects;
-    // What the level database says of the stage being played.
+    // What the level database says of the stage being played, its title and
+    // name as the player reads them.
     AreaRecord mStageInfo;
     int mFogs = 0;
     int mIces = 0;

@@ -221,6 +221,12 @@ void Airport::Start_Level()
     mMainPalette = Get_Palette(std::clamp(user.Get_Palette(), 0, Palette_Count - 1));
     mStageInfo = LevelsDB::Get_Instance()->Get_Area(user.Get_CurrentStage());
     mStageInfo.mLevels.clear();
+    // The level keeps the stage's title and name as the player reads them;
+    // an id without a text stays as it is, so a missing text shows.
+    for (std::string* text : {&mStageInfo.mTitle, &mStageInfo.mName}) {
+        if (const std::u16string* found = S_LanguageManager::Get_Instance()->Query(*text))
+            *text = Utf16_To_Utf8(*found);
+    }
     mPontoons = mStageInfo.mPlanesUsePantoons;
 }
 

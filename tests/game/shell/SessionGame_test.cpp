@@ -116,7 +116,8 @@ TEST_F(SessionGameTest, WithoutASavedLevelResumingStartsTheCurrentLevel)
     GameProcessResult run = Run_Headless(home, {"--resume", "--frames", "1"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     Expect_In_Order(Read_File(home + "system.log"),
-                    {"S_GameMain: the player has no saved level to resume\n", "Launching Level (1-1)\n"});
+                    {"S_GameMain: the player has no saved level to resume\n", "Launching Level (1-1)\n",
+                     "Airport: level intro of Stage 1: Canyon Country, level 1\n"});
 }
 
 // A damaged session never ends the game: it is put aside, the player is told
