@@ -124,3 +124,28 @@ TEST_F(AirportFieldTest, DrawsPlacesAndAirplanesAtWork)
         ASSERT_TRUE(ImageFile::Save(*shot, copy, ABSOLUTE_DIRECTORY, 90));
     }
 }
+
+// An accepted order lights the place in the airplane's colour: a rim around
+// it, with the place itself still showing under the glow.
+TEST_F(AirportFieldTest, APlaceStaysVisibleUnderItsGlow)
+{
+    Airplane& airplane = Arrive(1, PLANE_COLOR_BLUE, false);
+    const std::unique_ptr<Image> plain = Draw(true);
+    field->lower_runway->Set_Glow(airplane);
+    field->gates[1]->Set_Glow(airplane);
+    const std::unique_ptr<Image> lit = Draw(true);
+    ASSERT_TRUE(plain && lit);
+    ASSERT_TRUE(ImageFile::Save(*lit, TestHome::Path() + "place-glow.png", ABSOLUTE_DIRECTORY, 90));
+    struct Point
+    {
+        const char* where;
+        int x, y;
+    };
+    // The runway at (400, 525), its strip 16 pixels above and below; gate B
+    // stands on (320, 200), its front up to 100 pixels above.
+    for (const Point& inside : {Point{"runway's middle", 400, 525}, Point{"runway's number", 250, 525},
+                                Point{"gate's door", 320, 160}, Point{"gate's letter", 320, 122}})
+        EXPECT_LT(Difference(*lit, *plain, inside.x, inside.y), 24) << inside.where;
+    for (const Point& rim : {Point{"above the runway", 400, 505}, Point{"left of the gate", 252, 160}})
+        EXPECT_GT(Difference(*lit, *plain, rim.x, rim.y), 90) << rim.where;
+}
