@@ -52,6 +52,10 @@ public:
         return sInstance;
     }
 
+    // The service if it is alive, never making it: for destructors and
+    // whatever may run while the services are being torn down at exit.
+    static T* Find_Instance() { return sInstance; }
+
     static void Prepare_Holder()
     {
         if (sHolderReady)

@@ -48,11 +48,12 @@ HeadlessRun::HeadlessRun(const LaunchOptions& options, Airport& airport)
 HeadlessRun::~HeadlessRun()
 {
     mAirport.Set_On_Level_Finished(nullptr);
-    S_Input& input = *S_Input::Get_Instance();
+    S_Input* input = S_Input::Find_Instance();
     if (mRecorder) {
         // Whatever was recorded gets its source back.
         InputSource* inner = mRecorder->Get_Inner();
-        input.Set_Source(inner == &Platform::Get_System_Input_Source() ? nullptr : inner);
+        if (input)
+            input->Set_Source(inner == &Platform::Get_System_Input_Source() ? nullptr : inner);
         const int64_t frames = mWriter->Get_Frame_Count();
         if (mWriter->Close())
             Log::Get().Printf("HeadlessRun: %lld frames recorded to %s\n", static_cast<long long>(frames),
@@ -61,7 +62,8 @@ HeadlessRun::~HeadlessRun()
             Log::Get().Printf("HeadlessRun: writing the recording %s failed\n", mRecordPath.c_str());
     }
     if (mReplay) {
-        input.Set_Source(nullptr);
+        if (input)
+            input->Set_Source(nullptr);
         Log::Get().Printf("HeadlessRun: %zu of %zu frames replayed from %s\n", mReplay->Get_Frame(),
                           mReplay->Get_Recording().frames.size(), mReplayPath.c_str());
     }

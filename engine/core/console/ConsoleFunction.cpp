@@ -4,12 +4,15 @@
 
 ConsoleFunction::ConsoleFunction(std::u16string name) : mName(std::move(name))
 {
-    S_ConsoleFunctionsRegistry::Get_Instance()->Add(this);
+    // Made after the registry was torn down at exit, it simply stays off the
+    // console.
+    if (S_ConsoleFunctionsRegistry* registry = S_ConsoleFunctionsRegistry::Get_Instance())
+        registry->Add(this);
 }
 
 ConsoleFunction::~ConsoleFunction()
 {
-    if (S_ConsoleFunctionsRegistry* registry = S_ConsoleFunctionsRegistry::Get_Instance())
+    if (S_ConsoleFunctionsRegistry* registry = S_ConsoleFunctionsRegistry::Find_Instance())
         registry->Remove(this);
 }
 

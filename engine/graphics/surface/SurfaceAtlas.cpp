@@ -63,7 +63,8 @@ SurfaceAtlas::SurfaceAtlas(Screen* screen, int width, int height, bool alpha, in
 
 SurfaceAtlas::~SurfaceAtlas()
 {
-    if (S_AtlasDumpSwitch* dump = S_AtlasDumpSwitch::Get_Instance(); dump && dump->Is_On())
+    // An atlas outliving the services (a static one, at exit) dumps nothing.
+    if (S_AtlasDumpSwitch* dump = S_AtlasDumpSwitch::Find_Instance(); dump && dump->Is_On())
         Dump_Pages();
     // The owned surfaces (declared after the pages) go first, then each page
     // drops its tree with the packed surfaces before its texture.

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/console/ConsoleVariable.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 
@@ -109,6 +110,21 @@ TEST(ServiceTest, AServiceIsNotMadeAgainAfterItWasDestroyed)
             S_TestRoot::Get_Instance();
             ServiceRegistry::Get().Destroy_All();
             std::exit(S_TestRoot::Get_Instance() == nullptr ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// What outlives the services (a static object destroyed at exit) may still
+// look for one, or make a console variable: nothing is made again, nothing
+// crashes, and a service never asked for stays unmade.
+TEST(ServiceTest, LateCallersAtExitFindNothingAndMakeNothing)
+{
+    EXPECT_EXIT(
+        {
+            ServiceRegistry::Get().Destroy_All();
+            const bool unmade = S_TestLeaf::Find_Instance() == nullptr;
+            ConsoleVariable<bool> late(u"Late.Switch", true);
+            std::exit(unmade && S_TestLeaf::Find_Instance() == nullptr && late.value ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
