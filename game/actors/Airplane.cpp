@@ -268,7 +268,19 @@ bool Airplane::Update(float seconds)
     Update_Indicators(seconds);
     mVoice.Follow(mPosition.x, Field_Width());
     Set_Z(mPosition.y - Depth_Offset);
+    Place_Bubble();
     return true;
+}
+
+// Where the thought bubble stands, for the airport's bubble clicks: worked
+// out with the frame, not by drawing, so that play never depends on what was
+// drawn (a run without drawing plays the same).
+void Airplane::Place_Bubble()
+{
+    const float energy_y = S_AirplaneDescriptorTable::Get_Instance()->Get_Record(mType).Get_Energy_Var_Y_Desp();
+    mBubbleCentre = AirplaneRenderer::Place_Bubble({mPosition.x, mPosition.y - mAltitude}, mNeeds.Has(Need::Landed),
+                                                   mFacingLeft, energy_y)
+                        .centre;
 }
 
 void Airplane::Integrate(float seconds)
@@ -1305,15 +1317,14 @@ void Airplane::Fill_Pose(AirplanePose& pose) const
     pose.floating_texts = &mTexts;
 }
 
-// Drawing changes nothing but where the bubble was last drawn, which the
-// airport's bubble clicks test against.
+// Drawing changes nothing in play.
 void Airplane::Draw()
 {
     if (!mRenderer)
         mRenderer = std::make_unique<AirplaneRenderer>();
     AirplanePose pose;
     Fill_Pose(pose);
-    mBubbleCentre = mRenderer->Draw(pose);
+    mRenderer->Draw(pose);
 }
 
 // ============================================================================

@@ -222,6 +222,7 @@ private:
 
     // Flight and taxiing
     void Update_In_Air(float seconds);
+    void Place_Bubble();
     void Turn(float seconds, float direction, float end_y, int next_sub_state);
     void Try_Landing_Order();
     void Start_Landing(Place& runway);

@@ -359,7 +359,7 @@ Transform AirplaneRenderer::Shadow_Transform(const AirplanePose& pose, const Air
     return shadow;
 }
 
-Vector2f AirplaneRenderer::Draw(const AirplanePose& pose)
+void AirplaneRenderer::Draw(const AirplanePose& pose)
 {
     const AirplaneDescriptor& record = S_AirplaneDescriptorTable::Get_Instance()->Get_Record(pose.type);
     const Frame frame{pose,
@@ -381,10 +381,9 @@ Vector2f AirplaneRenderer::Draw(const AirplanePose& pose)
     Draw_Face(frame);
     Draw_Propellers(frame, false);
     Draw_Passenger_And_Energy(frame);
-    const Vector2f bubble = Draw_Bubble(frame);
+    Draw_Bubble(frame);
     Draw_Queue_Trail(frame);
     Draw_Floating_Texts(pose);
-    return bubble;
 }
 
 void AirplaneRenderer::Draw_Shadow(const Frame& frame) const
@@ -551,14 +550,14 @@ void AirplaneRenderer::Draw_Passenger_And_Energy(const Frame& frame) const
     Draw_At(frame.shared.energy[static_cast<size_t>(meter.over)], at, meter.over_opacity);
 }
 
-Vector2f AirplaneRenderer::Draw_Bubble(const Frame& frame) const
+void AirplaneRenderer::Draw_Bubble(const Frame& frame) const
 {
     const AirplanePose& pose = frame.pose;
     const BubblePlacement bubble = Place_Bubble(frame.drawn, pose.needs.Has(Need::Landed), pose.facing_left,
                                                 frame.record.Get_Energy_Var_Y_Desp());
     const float opacity = Bubble_Opacity(pose.bubble_amount);
     if (opacity <= 0.0f)
-        return bubble.centre;
+        return;
     Draw_At(frame.shared.globe, bubble.centre, opacity, bubble.mirrored, bubble.upside_down);
     if (pose.thought >= 0 && pose.thought < kThoughtIcons)
         Draw_At(frame.shared.icons[static_cast<size_t>(pose.thought)], bubble.centre, opacity);
@@ -573,7 +572,6 @@ Vector2f AirplaneRenderer::Draw_Bubble(const Frame& frame) const
         pop.Modulate_Transparency(nag.opacity);
         frame.shared.globe_nag->Draw(pop);
     }
-    return bubble.centre;
 }
 
 void AirplaneRenderer::Draw_Queue_Trail(const Frame& frame) const

@@ -31,9 +31,7 @@ public:
     AirplaneRenderer(const AirplaneRenderer&) = delete;
     AirplaneRenderer& operator=(const AirplaneRenderer&) = delete;
 
-    // Draws the airplane and answers where its thought bubble is centred,
-    // shown or not, for the airport's bubble clicks.
-    Vector2f Draw(const AirplanePose& pose);
+    void Draw(const AirplanePose& pose);
 
     // Drops the pictures looked up so far: after a saved game was read back,
     // or when the resource groups or the airplane table changed.
@@ -186,7 +184,7 @@ private:
     void Draw_Eyebrows(const Frame& frame) const;
     void Draw_Face(const Frame& frame) const;
     void Draw_Passenger_And_Energy(const Frame& frame) const;
-    Vector2f Draw_Bubble(const Frame& frame) const;
+    void Draw_Bubble(const Frame& frame) const;
     void Draw_Queue_Trail(const Frame& frame) const;
     void Draw_Floating_Texts(const AirplanePose& pose);
 

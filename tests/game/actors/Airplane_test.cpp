@@ -667,10 +667,10 @@ TEST_F(AirplaneTest, AWholeVisitPaysItsWayAndSurvivesASaveInEveryState)
         EXPECT_TRUE(saved.count(state)) << "never saved in state " << state.first << "." << state.second;
 }
 
-TEST_F(AirplaneTest, DrawingRemembersWhereTheBubbleIs)
+TEST_F(AirplaneTest, TheFrameNotTheDrawingPlacesTheBubble)
 {
     Airplane& airplane = New_Airplane();
-    airplane.Draw(); // no pictures in a test: only the bubble's place comes out
+    airplane.Update(Frame); // never drawn
     // Still in the air: below and to the right, upside down.
     EXPECT_EQ(airplane.Get_Bubble_Centre(), airplane.Get_Position() + Vector2f(70, 35));
 }

@@ -85,6 +85,29 @@ TEST(HeadlessGameTest, ARecordedPlayReplaysToTheIdenticalResult)
     EXPECT_EQ(log.find("Launching Level (1-2)"), std::string::npos) << "the game quits after the result";
 }
 
+// Play never depends on drawing: the built-in player's recording made while
+// drawing replays to the same result without drawing, and the other way round.
+TEST(HeadlessGameTest, ARecordingReplaysTheSameWithOrWithoutDrawing)
+{
+    const std::string folder = TestHome::Make_Folder("headless-draw");
+    for (bool record_drawing : {true, false}) {
+        const std::string run = record_drawing ? "drawn" : "undrawn";
+        std::vector<std::string> record = {"--home", folder + run + "-a/", "--level", "1-1", "--seed", "8",
+                                           "--autoplay", "--fixed-step", "0.1", "--record", folder + run + ".rec",
+                                           "--result", folder + run + "-a.json"};
+        std::vector<std::string> replay = {"--home", folder + run + "-b/", "--replay", folder + run + ".rec",
+                                           "--result", folder + run + "-b.json"};
+        (record_drawing ? replay : record).push_back("--no-draw");
+        GameProcessResult played = Run_Game_Process(record);
+        ASSERT_EQ(played.exit_code, 0) << played.err;
+        GameProcessResult replayed = Run_Game_Process(replay);
+        ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
+        const std::string result = Read_File(folder + run + "-a.json");
+        EXPECT_GT(Json_Int(result, "served"), 0) << run << ": " << result;
+        EXPECT_EQ(Read_File(folder + run + "-b.json"), result) << run;
+    }
+}
+
 TEST(HeadlessGameTest, AHandMadeRecordingPlaysTheSameEveryTime)
 {
     const std::string folder = TestHome::Make_Folder("headless-hand-made");
