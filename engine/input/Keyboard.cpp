@@ -65,7 +65,22 @@ bool Keyboard::Get_Key_Stroke(int key) const
 {
     if (key == KEY_ANY)
         return mAnyKeyStruck;
-    return Is_State_Index(key) && mCurrent[static_cast<std::size_t>(key)] && !mPrevious[static_cast<std::size_t>(key)];
+    if (!Is_State_Index(key))
+        return false;
+    const auto i = static_cast<std::size_t>(key);
+    return mCurrent[i] && !mPrevious[i] && !mTaken[i];
+}
+
+bool Keyboard::Take_Key_Stroke(int key)
+{
+    const bool struck = Get_Key_Stroke(key);
+    if (key == KEY_ANY) {
+        mTaken.fill(true);
+        mAnyKeyStruck = false;
+    } else if (struck) {
+        mTaken[static_cast<std::size_t>(key)] = true;
+    }
+    return struck;
 }
 
 char16_t Keyboard::Get_Char()
@@ -93,6 +108,7 @@ void Keyboard::Roll_Over()
     for (std::size_t i = 0; i < mCurrent.size(); ++i)
         mAnyKeyStruck = mAnyKeyStruck || (mCurrent[i] && !mPrevious[i]);
     mPrevious = mCurrent;
+    mTaken.fill(false);
 }
 
 bool Keyboard::Is_Control_Down() const

@@ -27,6 +27,9 @@ public:
     // Down now and not in the previous frame. KEY_ANY: some key was struck in
     // the previous frame.
     bool Get_Key_Stroke(int key) const;
+    // The stroke of `key` for the first reader that wants it: true once, and
+    // no later reader this frame sees it (KEY_ANY takes every stroke).
+    bool Take_Key_Stroke(int key);
     // The oldest queued character or KeyboardVirtualKey; 0 when empty.
     char16_t Get_Char();
     void Clear_Buffer() { mQueue.clear(); }
@@ -34,7 +37,7 @@ public:
     void Reset();
 
     // Start of a frame: the any-key flags from the states so far, then the
-    // current states become the previous ones.
+    // current states become the previous ones; nothing is taken yet.
     void Roll_Over();
     // One event from the input source; events other than keys, text, focus
     // loss and mode switches are ignored.
@@ -51,6 +54,7 @@ private:
 
     std::array<bool, kKeyboardKeyCount> mCurrent{};
     std::array<bool, kKeyboardKeyCount> mPrevious{};
+    std::array<bool, kKeyboardKeyCount> mTaken{};
     bool mAnyKeyStruck = false;
     bool mAnyKeyDown = false;
     std::deque<char16_t> mQueue;

@@ -25,6 +25,22 @@ bool Mouse::Get_Button_Click(int button) const
     return button >= 0 && button < kMouseButtonCount && mClick[static_cast<std::size_t>(button)];
 }
 
+bool Mouse::Take_Button_Click(int button)
+{
+    const bool clicked = Get_Button_Click(button);
+    if (!clicked)
+        return false;
+    if (button == MOUSE_BUTTON_ANY) {
+        for (int b : {MOUSE_BUTTON_LEFT, MOUSE_BUTTON_MIDDLE, MOUSE_BUTTON_RIGHT})
+            mClick[static_cast<std::size_t>(b)] = false;
+    } else {
+        mClick[static_cast<std::size_t>(button)] = false;
+    }
+    if (!mClick[MOUSE_BUTTON_LEFT])
+        mDoubleClick = false;
+    return true;
+}
+
 void Mouse::Reset()
 {
     Clear_Buttons();

@@ -37,6 +37,9 @@ public:
     bool Get_Button(int button) const;
     // Went down this frame.
     bool Get_Button_Click(int button) const;
+    // The click for the first reader that wants it: true once, and no later
+    // reader this frame sees it (nor the double click it made).
+    bool Take_Button_Click(int button);
     // The left button's press this frame was the second of a double click.
     // A third press starts anew.
     bool Get_Double_Click() const { return mDoubleClick; }

@@ -317,6 +317,9 @@ bool Airport::Update(float seconds)
 {
     float step = seconds;
     if (mState != No_Level) {
+        // The interface strip reads the frame's input before the field does.
+        if (mInGameGUI)
+            mInGameGUI->Handle_Input();
         Update_Freeze(seconds);
         step = seconds * (1.0f - mFreezeAmount);
         Step_State(step);

@@ -254,15 +254,25 @@ void InGameGUI::Update_Wheels(float seconds)
 
 void InGameGUI::Update_Menu_Button(float seconds)
 {
-    Mouse& mouse = S_Input::Get_Instance()->Get_Mouse();
-    mHover = mouse.Is_In_Window() && mouse.Get_X() > Menu_Left && mouse.Get_Y() < Menu_Bottom;
     const float step = Menu_Fade_Rate * seconds;
     mHoverFader = std::clamp(mHoverFader + (mHover ? step : -step), 0.0f, 1.0f);
     Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
     if (mHover && screen)
         screen->Set_Cursor(CURSOR_HAND);
-    const bool escape = S_Input::Get_Instance()->Get_Keyboard().Get_Key_Stroke(KEY_ESCAPE);
-    if (escape || (mHover && mouse.Get_Button_Click(MOUSE_BUTTON_ANY)))
+}
+
+// The strip's turn on the frame's input comes before the field's: Escape and
+// a click on the menu button are its own, so the field never sees them.
+void InGameGUI::Handle_Input()
+{
+    if (!mActive.value)
+        return;
+    S_Input& input = *S_Input::Get_Instance();
+    Mouse& mouse = input.Get_Mouse();
+    mHover = mouse.Is_In_Window() && mouse.Get_X() > Menu_Left && mouse.Get_Y() < Menu_Bottom;
+    const bool escape = input.Get_Keyboard().Take_Key_Stroke(KEY_ESCAPE);
+    const bool clicked = mHover && mouse.Take_Button_Click(MOUSE_BUTTON_ANY);
+    if (escape || clicked)
         Log::Get().Print("InGameGUI: the in-game menu was asked for\n");
 }
 

@@ -36,6 +36,9 @@ public:
     const char* Get_Class_Name() const override;
     void Serialize(Archive& archive) override;
     bool Update(float seconds) override;
+    // Each frame before the field reads its clicks: takes Escape and the
+    // menu button's clicks.
+    void Handle_Input();
     void Draw() override;
     using Object::Draw;
 

@@ -14,9 +14,13 @@ bool DeveloperConsole::Is_Unlocked_By(const std::string& command_line)
     return command_line.find("Console") != std::string::npos;
 }
 
+// First on the frame's input: Tab, and while the console is open every
+// key struck, so that typing into it never pauses or steers the game.
 void DeveloperConsole::Update(float seconds)
 {
-    if (mEnabled && mKeyboard.Get_Key_Stroke(KEY_TAB))
+    if (mEnabled && mKeyboard.Take_Key_Stroke(KEY_TAB))
         mOverlay.Toggle();
     mOverlay.Update(seconds);
+    if (mOverlay.Is_On_Top())
+        mKeyboard.Take_Key_Stroke(KEY_ANY);
 }

@@ -25,8 +25,9 @@ public:
     bool Is_Enabled() const { return mEnabled; }
 
     // Once per frame, after the input and before the scenes: Tab, then the
-    // console's slide and keys. `seconds` is real time, so the console
-    // answers whatever "GameSpeed" says.
+    // console's slide and keys; an open console takes every key struck.
+    // `seconds` is real time, so the console answers whatever "GameSpeed"
+    // says.
     void Update(float seconds);
     void Draw() { mOverlay.Draw(); }
 
