@@ -258,7 +258,9 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
         return true;
     try {
         if (options.level_stage) {
-            if (!LevelsDB::Get_Instance()->Is_Level(*options.level_stage, *options.level_number))
+            // Levels are numbered from 1: a stage's entry 0 in the database is no level to play.
+            if (*options.level_number < 1 ||
+                !LevelsDB::Get_Instance()->Is_Level(*options.level_stage, *options.level_number))
                 throw Nimbo::Exception("There is no level " + std::to_string(*options.level_stage) + "-" +
                                        std::to_string(*options.level_number) + " in this game");
             user.Set_CurrentStage(*options.level_stage);
