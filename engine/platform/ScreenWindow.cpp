@@ -9,6 +9,7 @@
 #include "engine/graphics/screen/FrameLayout.h"
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/SdlVideo.h"
+#include "engine/platform/X11WindowSize.h"
 
 #include <SDL.h>
 
@@ -57,12 +58,24 @@ SDL_Rect Usable_Desktop()
     return bounds;
 }
 
-int Window_Scale(const ScreenSettings& settings)
+// The size asked for, else the frame times the scale asked for, else the
+// frame times the largest scale that fits comfortably.
+Vector2i Opening_Window_Size(const ScreenSettings& settings)
 {
-    if (settings.window_scale > 0)
-        return settings.window_scale;
-    const SDL_Rect desktop = Usable_Desktop();
-    return FrameLayout::Default_Window_Scale(desktop.w, desktop.h, settings.width, settings.height);
+    if (settings.window_width > 0 && settings.window_height > 0)
+        return {settings.window_width, settings.window_height};
+    int scale = settings.window_scale;
+    if (scale <= 0) {
+        const SDL_Rect desktop = Usable_Desktop();
+        scale = FrameLayout::Default_Window_Scale(desktop.w, desktop.h, settings.width, settings.height);
+    }
+    return {settings.width * scale, settings.height * scale};
+}
+
+bool Is_Size_Message(const SDL_Event& event)
+{
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED);
 }
 
 } // namespace
@@ -72,7 +85,7 @@ ScreenWindow::ScreenWindow(const ScreenSettings& settings) : Screen(settings)
     Log::Get().Print("ScreenWindow::ScreenWindow()\n");
     if (!Platform::Ensure_Video())
         throw Nimbo::Exception(std::string("SDL_InitSubSystem: ") + SDL_GetError());
-    mWindowScale = Window_Scale(settings);
+    mWindowedSize = Opening_Window_Size(settings);
     // The close box only asks (Get_Close_Attempt); the game decides.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 
@@ -89,10 +102,12 @@ ScreenWindow::ScreenWindow(const ScreenSettings& settings) : Screen(settings)
 
     Keep_GL_Driver_Loaded();
     mWindow = SDL_CreateWindow(Utf16_To_Utf8(mTitle).c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               Get_Width() * mWindowScale, Get_Height() * mWindowScale,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                               mWindowedSize.x, mWindowedSize.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!mWindow)
         throw Nimbo::Exception(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    const Vector2i smallest = FrameLayout::Minimum_Window_Size(Get_Width(), Get_Height());
+    SDL_SetWindowMinimumSize(mWindow, smallest.x, smallest.y);
     Set_Cursor(0);
     Init_Audio(settings.audio_device);
 }
@@ -115,6 +130,9 @@ bool ScreenWindow::Update()
 {
     mClock.Tick();
     mStatistics.Add_Time(mClock.Get_Elapsed());
+    // A window manager may grant a switch some frames later without a
+    // message SDL passes on: it sent one already, for the size it asked for.
+    Refresh_Window_Size();
     Update_Cursor_Visibility();
     Pump_Messages();
     if (Mixer* mixer = Get_Mixer()) {
@@ -131,9 +149,14 @@ void ScreenWindow::Pump_Messages()
     // Keys, text, the mouse and the focus also go to the input source, which
     // holds them for the input service.
     SdlInputSource& input = Platform::Get_SDL_Input_Source();
-    const PointerMapping mapping = Get_Pointer_Mapping();
+    PointerMapping mapping = Get_Pointer_Mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The pointer's messages after a resize are in the new size.
+        if (Is_Size_Message(event)) {
+            Refresh_Window_Size();
+            mapping = Get_Pointer_Mapping();
+        }
         input.Feed(event, mapping);
         switch (event.type) {
         case SDL_QUIT: // the desktop's quit request, Ctrl+C, SIGTERM
@@ -253,8 +276,8 @@ Vector2f ScreenWindow::Get_Pointer_In_Window() const
 PointerMapping ScreenWindow::Get_Pointer_Mapping() const
 {
     PointerMapping mapping;
-    SDL_GetWindowSize(mWindow, &mapping.window_size.x, &mapping.window_size.y);
-    mapping.drawable_size = Get_Drawable_Size();
+    mapping.window_size = mSize.points;
+    mapping.drawable_size = mSize.pixels;
     mapping.letterbox = Get_Frame_Letterbox();
     mapping.frame_width = Get_Width();
     mapping.frame_height = Get_Height();
@@ -293,19 +316,44 @@ void ScreenWindow::Apply_Window_Mode()
     if (Get_FullScreen()) {
         if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
             Log::Get().Print(" > full screen\n");
+            Refresh_Window_Size();
             return;
         }
         Log::Get().Printf("Failed to init fullscreen (%s), switching to windowed\n", SDL_GetError());
         mFullScreen.value = false;
     }
     SDL_SetWindowFullscreen(mWindow, 0);
-    const int width = Get_Width() * mWindowScale;
-    const int height = Get_Height() * mWindowScale;
-    SDL_SetWindowSize(mWindow, width, height);
-    Log::Get().Printf(" > windowed: %d x %d (scale %d)\n", width, height, mWindowScale);
+    const Vector2i size = mWindowedSize;
+    SDL_SetWindowSize(mWindow, size.x, size.y);
+    Log::Get().Printf(" > windowed: %d x %d\n", size.x, size.y);
     const SDL_Rect desktop = Usable_Desktop();
-    SDL_SetWindowPosition(mWindow, desktop.x + std::max(0, (desktop.w - width) / 2),
-                          desktop.y + std::max(0, (desktop.h - height) / 3));
+    SDL_SetWindowPosition(mWindow, desktop.x + std::max(0, (desktop.w - size.x) / 2),
+                          desktop.y + std::max(0, (desktop.h - size.y) / 3));
+    Refresh_Window_Size();
+}
+
+ScreenWindow::WindowSize ScreenWindow::Read_Window_Size() const
+{
+    WindowSize size;
+    SDL_GetWindowSize(mWindow, &size.points.x, &size.points.y);
+    SDL_GL_GetDrawableSize(mWindow, &size.pixels.x, &size.pixels.y);
+    // X's coordinates are its pixels; SDL may be telling the size it asked for.
+    if (const std::optional<Vector2i> real = Platform::X11_Window_Size(mWindow))
+        size.points = size.pixels = *real;
+    return size;
+}
+
+void ScreenWindow::Refresh_Window_Size()
+{
+    const WindowSize size = Read_Window_Size();
+    if (size == mSize)
+        return;
+    mSize = size;
+    Log::Get().Printf(" > window size: %d x %d (%d x %d pixels)\n", size.points.x, size.points.y, size.pixels.x,
+                      size.pixels.y);
+    const Uint32 not_ordinary = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if (!Get_FullScreen() && !(SDL_GetWindowFlags(mWindow) & not_ordinary) && size.points.x > 0 && size.points.y > 0)
+        mWindowedSize = size.points;
 }
 
 void ScreenWindow::Create_GL_Context()
@@ -349,15 +397,7 @@ void ScreenWindow::Swap_Buffers()
     SDL_GL_SwapWindow(mWindow);
 }
 
-Vector2i ScreenWindow::Get_Drawable_Size() const
-{
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(mWindow, &width, &height);
-    return {width, height};
-}
-
 Box2i ScreenWindow::Get_Frame_Letterbox() const
 {
-    const Vector2i drawable = Get_Drawable_Size();
-    return FrameLayout::Letterbox(drawable.x, drawable.y, Get_Width(), Get_Height());
+    return FrameLayout::Letterbox(mSize.pixels.x, mSize.pixels.y, Get_Width(), Get_Height());
 }

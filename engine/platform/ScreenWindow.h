@@ -15,10 +15,13 @@ struct SDL_KeyboardEvent;
 // cursors, the window's messages (focus, minimised, close box) and the
 // OpenGL context a renderer draws with. The renderer derives from it.
 //
-// Windowed, the window is the frame times a whole-number scale; full screen
-// takes the desktop as it is and the renderer shows the frame letterboxed.
-// Pointer positions are converted to frame pixels both ways. The keyboard,
-// mouse and focus messages it pumps go on to the input source.
+// The player may resize and maximise the window; full screen takes the
+// desktop as it is. Either way the renderer shows the frame letterboxed in
+// the size the window system really gave, read back after every switch, at
+// every size message and once a frame, never the size asked for (a window
+// system may refuse it). Pointer positions are converted to frame pixels
+// both ways by the same size. The keyboard, mouse and focus messages it
+// pumps go on to the input source.
 class ScreenWindow : public Screen
 {
 public:
@@ -40,9 +43,9 @@ protected:
 
     bool Is_Cursor_In_Window() override;
 
-    // Places the window for the full-screen flag: the desktop, or the scaled
-    // frame placed a third of the way down the desktop. A full screen the
-    // desktop refuses leaves a window and clears the flag.
+    // Places the window for the full-screen flag: the desktop, or the
+    // windowed size placed a third of the way down the desktop. A full
+    // screen the desktop refuses leaves a window and clears the flag.
     void Apply_Window_Mode();
 
     // The OpenGL context of the window, made current. Throws
@@ -60,11 +63,25 @@ protected:
     void Swap_Buffers();
 
     // The window's size in pixels as the renderer draws it, and where the
-    // frame lands on it.
-    Vector2i Get_Drawable_Size() const;
+    // frame lands on it, as last read from the window system.
+    Vector2i Get_Drawable_Size() const { return mSize.pixels; }
     Box2i Get_Frame_Letterbox() const;
 
+    // The window's size: in the window system's coordinates (those of the
+    // pointer's positions) and in pixels (those the renderer draws).
+    struct WindowSize
+    {
+        Vector2i points;
+        Vector2i pixels;
+        bool operator==(const WindowSize&) const = default;
+    };
+    // Asks the window system for the size it has given the window now.
+    virtual WindowSize Read_Window_Size() const;
+
 private:
+    // Reads the size again; while the window is an ordinary one (not full
+    // screen, maximised or minimised) it is also the windowed size to return to.
+    void Refresh_Window_Size();
     void Pump_Messages();
     void Handle_Window_Event(const SDL_WindowEvent& event);
     void Handle_Key_Down(const SDL_KeyboardEvent& event);
@@ -77,6 +94,7 @@ private:
     PointerMapping Get_Pointer_Mapping() const;
 
     SDL_Window* mWindow = nullptr;
+    WindowSize mSize;
     void* mContext = nullptr;
     std::array<SDL_Cursor*, 8> mCursors{};
     bool mCursorShown = true;

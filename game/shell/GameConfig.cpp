@@ -152,6 +152,37 @@ bool Is_Window_Scale(int scale)
     return scale >= 0 && scale <= GameConfig::kMaxWindowScale;
 }
 
+// 0 stands for "no size".
+bool Is_Window_Width(int width)
+{
+    return width == 0 ||
+           (width >= FrameLayout::Minimum_Window_Size(800, 600).x && width <= GameConfig::kMaxWindowWidth);
+}
+
+bool Is_Window_Height(int height)
+{
+    return height == 0 ||
+           (height >= FrameLayout::Minimum_Window_Size(800, 600).y && height <= GameConfig::kMaxWindowHeight);
+}
+
+// WindowWidth and WindowHeight go together: when either is missing, not a
+// number or beyond the bounds, the file's size is damaged and the window
+// opens at the default size instead.
+void Read_Window_Size(const ValueReader& values, Vector2i& size)
+{
+    if (!values.Text("WindowWidth") && !values.Text("WindowHeight"))
+        return;
+    Vector2i read{-1, -1};
+    values.Int("WindowWidth", read.x, Is_Window_Width);
+    values.Int("WindowHeight", read.y, Is_Window_Height);
+    if (read.x >= 0 && read.y >= 0 && (read.x == 0) == (read.y == 0)) {
+        size = read;
+        return;
+    }
+    Log::Get().Print("Window size damaged in config file: the default size is used\n");
+    size = {0, 0};
+}
+
 } // namespace
 
 bool GameConfig::Read(const std::string& file_name, int directory)
@@ -192,6 +223,7 @@ bool GameConfig::Read(const std::string& file_name, int directory)
                     Log::Get().Printf("Renderer unknow in config file: %s\n", renderer->c_str());
             }
             values.Int("Scale", mWindowScale, Is_Window_Scale);
+            Read_Window_Size(values, mWindowSize);
         } else if (Equals_Ignoring_Case(element, "Audio")) {
             if (std::optional<std::string> device = values.Text("Device")) {
                 if (std::optional<int> id = Value_Of(kAudioDevices, *device))
@@ -208,25 +240,33 @@ bool GameConfig::Read(const std::string& file_name, int directory)
         }
         parser->SkipNode();
     }
-    Fit_Window_Scale_To_Desktop();
+    Fit_Window_To_Desktop();
     return true;
 }
 
-// A scale asked for on a larger desktop (or by hand) would make a window
+// A size asked for on a larger desktop (or by hand) would make a window
 // bigger than this one, and every frame costs its pixels.
-void GameConfig::Fit_Window_Scale_To_Desktop()
+void GameConfig::Fit_Window_To_Desktop()
 {
-    if (mWindowScale <= 0)
+    if (mWindowScale <= 0 && mWindowSize.x <= 0)
         return;
     int width = 0, height = 0;
     Platform::Get_Desktop_Mode(&width, &height, nullptr, nullptr);
-    const ScreenSettings frame;
-    const int fitting = FrameLayout::Fitting_Window_Scale(mWindowScale, width, height, frame.width, frame.height);
-    if (fitting == mWindowScale)
-        return;
-    Log::Get().Printf("Scale %d in config file does not fit the desktop (%d x %d): %d\n", mWindowScale, width, height,
-                      fitting);
-    mWindowScale = fitting;
+    if (mWindowScale > 0) {
+        const ScreenSettings frame;
+        const int fitting = FrameLayout::Fitting_Window_Scale(mWindowScale, width, height, frame.width, frame.height);
+        if (fitting != mWindowScale)
+            Log::Get().Printf("Scale %d in config file does not fit the desktop (%d x %d): %d\n", mWindowScale, width,
+                              height, fitting);
+        mWindowScale = fitting;
+    }
+    if (mWindowSize.x > 0) {
+        const Vector2i fitting = FrameLayout::Fitting_Window_Size(mWindowSize, width, height);
+        if (fitting != mWindowSize)
+            Log::Get().Printf("Window size %d x %d in config file does not fit the desktop (%d x %d): %d x %d\n",
+                              mWindowSize.x, mWindowSize.y, width, height, fitting.x, fitting.y);
+        mWindowSize = fitting;
+    }
 }
 
 bool GameConfig::Write(const std::string& file_name, int directory) const
@@ -245,6 +285,8 @@ bool GameConfig::Write(const std::string& file_name, int directory) const
     writer.Add_Attribute("VSync", mVSync);
     writer.Add_Attribute("Renderer", Name_Of(kRenderers, mRenderer));
     writer.Add_Attribute("Scale", mWindowScale);
+    writer.Add_Attribute("WindowWidth", mWindowSize.x);
+    writer.Add_Attribute("WindowHeight", mWindowSize.y);
     writer.End_Element();
     writer.Start_Element("Audio");
     writer.Add_Attribute("Device", Name_Of(kAudioDevices, mAudioDevice));

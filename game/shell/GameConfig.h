@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/Vector2.h"
 #include "engine/graphics/screen/RendererId.h"
 
 #include <string>
@@ -29,6 +30,11 @@ public:
     // Largest window scale the file may ask for; a larger one than fits the
     // desktop is brought down to the largest that does.
     static constexpr int kMaxWindowScale = 16;
+    // The window size the file may hold: from half the frame up to the
+    // largest scale. One larger than the desktop is brought down to fit it;
+    // one outside these bounds is damage, and the default size is used.
+    static constexpr int kMaxWindowWidth = 800 * kMaxWindowScale;
+    static constexpr int kMaxWindowHeight = 600 * kMaxWindowScale;
 
     // False (every value kept) when the file cannot be opened or holds no
     // element at all. What the file leaves out keeps its value before, the
@@ -57,9 +63,14 @@ public:
     bool Get_Triple_Buffer() const { return true; }
     int Get_Renderer() const { return mRenderer; }
     void Set_Renderer(int renderer) { mRenderer = renderer; }
-    // Whole-number window size in frames; 0: the largest that fits.
+    // Whole-number window size in frames, for a file without a window size;
+    // 0: the largest that fits.
     int Get_Window_Scale() const { return mWindowScale; }
     void Set_Window_Scale(int scale) { mWindowScale = scale; }
+    // The size the player last gave the window (window system coordinates);
+    // 0 x 0: none yet, the scale decides.
+    Vector2i Get_Window_Size() const { return mWindowSize; }
+    void Set_Window_Size(const Vector2i& size) { mWindowSize = size; }
     int Get_Audio_Device() const { return mAudioDevice; }
     void Set_Audio_Device(int device) { mAudioDevice = device; }
     float Get_Music_Volume() const { return mMusicVolume; }
@@ -81,7 +92,7 @@ public:
     void Set_Flashing(bool value) { mFlashing = value; }
 
 private:
-    void Fit_Window_Scale_To_Desktop();
+    void Fit_Window_To_Desktop();
 
     std::string mLanguage = "ENGLISH";
     int mBpp = 32;
@@ -91,6 +102,7 @@ private:
     bool mVSync = true;
     int mRenderer = RENDERER_DEFAULT;
     int mWindowScale = 0;
+    Vector2i mWindowSize{0, 0};
     int mAudioDevice = AUDIO_DEFAULT;
     float mMusicVolume = 0.5f;
     bool mMusicMuted = false;

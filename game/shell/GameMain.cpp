@@ -258,7 +258,9 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
         return true;
     try {
         if (options.level_stage) {
-            if (!LevelsDB::Get_Instance()->Is_Level(*options.level_stage, *options.level_number))
+            // Levels are numbered from 1: a stage's entry 0 in the database is no level to play.
+            if (*options.level_number < 1 ||
+                !LevelsDB::Get_Instance()->Is_Level(*options.level_stage, *options.level_number))
                 throw Nimbo::Exception("There is no level " + std::to_string(*options.level_stage) + "-" +
                                        std::to_string(*options.level_number) + " in this game");
             user.Set_CurrentStage(*options.level_stage);
@@ -351,7 +353,13 @@ void S_GameMain::Open_Screen(const LaunchOptions& options)
     settings.vsync = options.fixed_step == 0 && mConfig.Get_VSync();
     settings.triple_buffer = mConfig.Get_Triple_Buffer();
     settings.renderer = mConfig.Get_Renderer();
+    // A scale on the command line is asked for this run; otherwise the size
+    // the player last left the window at, else the configured scale.
     settings.window_scale = options.scale ? options.scale : mConfig.Get_Window_Scale();
+    if (!options.scale) {
+        settings.window_width = mConfig.Get_Window_Size().x;
+        settings.window_height = mConfig.Get_Window_Size().y;
+    }
     settings.audio_device = mConfig.Get_Audio_Device();
     std::string failure;
     mScreen = Create_Screen(settings, &failure);
@@ -359,6 +367,7 @@ void S_GameMain::Open_Screen(const LaunchOptions& options)
         throw Nimbo::Exception("Cannot open the game's window: no renderer could start (" + failure + ")");
     mFullScreenAtStart = mScreen->Get_FullScreen();
     mVSyncAtStart = mScreen->Get_Vertical_Sync();
+    mWindowedSizeAtStart = mScreen->Get_Windowed_Size();
 }
 
 void S_GameMain::Open_Audio_Lines()
@@ -516,6 +525,8 @@ bool S_GameMain::Save_Config()
             mConfig.Set_FullScreen(mScreen->Get_FullScreen());
         if (mScreen->Get_Vertical_Sync() != mVSyncAtStart)
             mConfig.Set_VSync(mScreen->Get_Vertical_Sync());
+        if (mScreen->Get_Windowed_Size() != mWindowedSizeAtStart)
+            mConfig.Set_Window_Size(mScreen->Get_Windowed_Size());
         mConfig.Set_Renderer(mScreen->Get_Renderer());
     }
     if (mMusicLine) {

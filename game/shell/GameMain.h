@@ -143,10 +143,12 @@ private:
     BuildInfo mBuildInfo;
     GameConfig mConfig;
     std::unique_ptr<Screen> mScreen;
-    // The display switches as the screen opened, so that only the player's
-    // own switches during the run (not the command line's) are saved.
+    // The display switches and the window's size as the screen opened, so
+    // that only the player's own changes during the run (not the command
+    // line's) are saved.
     bool mFullScreenAtStart = false;
     bool mVSyncAtStart = false;
+    Vector2i mWindowedSizeAtStart;
     // Lines of the screen's mixer, gone with it.
     Line* mMusicLine = nullptr;
     Line* mSFXLine = nullptr;

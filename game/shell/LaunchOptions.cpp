@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -14,10 +15,6 @@ bool Parse_Number(const std::string& text, T& value)
 
 // Beyond this a window no longer fits on any display.
 constexpr int kMaxScale = 16;
-
-// Far beyond any stage or level the game has; keeps absurd numbers out.
-constexpr int kMaxStage = 99;
-constexpr int kMaxLevel = 99;
 
 // "N[,N...]": frame numbers from 1, kept sorted without repeats.
 bool Parse_Frame_List(const std::string& value, std::vector<int64_t>& frames, std::string& error)
@@ -41,20 +38,33 @@ bool Parse_Frame_List(const std::string& value, std::vector<int64_t>& frames, st
     return true;
 }
 
-// "S-L": a stage from 0 and a level from 1 (whether the level exists is
-// known once the level database is read).
+// A whole number written in digits only; one too large for an int reads as
+// the largest int, which names no stage or level either.
+std::optional<int> Parse_Level_Number(const std::string& text)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int number = 0;
+    if (!Parse_Number(text, number))
+        number = std::numeric_limits<int>::max();
+    return number;
+}
+
+// "S-L": two whole numbers. Whether they name a level of the game is known
+// once the level database is read, and a pair that names none is refused
+// there, like any level the game does not have.
 bool Parse_Level(const std::string& value, LaunchOptions& options, std::string& error)
 {
     const size_t dash = value.find('-');
-    int stage = 0, level = 0;
-    if (dash == std::string::npos || !Parse_Number(value.substr(0, dash), stage) ||
-        !Parse_Number(value.substr(dash + 1), level) || stage < 0 || stage > kMaxStage || level < 1 ||
-        level > kMaxLevel) {
+    const std::optional<int> stage = Parse_Level_Number(value.substr(0, dash));
+    const std::optional<int> level =
+        dash == std::string::npos ? std::nullopt : Parse_Level_Number(value.substr(dash + 1));
+    if (!stage || !level) {
         error = "--level needs a stage and a level such as 1-3, not '" + value + "'";
         return false;
     }
-    options.level_stage = stage;
-    options.level_number = level;
+    options.level_stage = *stage;
+    options.level_number = *level;
     return true;
 }
 

@@ -40,6 +40,21 @@ int Fitting_Window_Scale(int requested, int desktop_width, int desktop_height, i
     return std::max(1, std::min(requested, fitting));
 }
 
+Vector2i Minimum_Window_Size(int frame_width, int frame_height)
+{
+    return {std::max(1, frame_width / 2), std::max(1, frame_height / 2)};
+}
+
+Vector2i Fitting_Window_Size(const Vector2i& requested, int desktop_width, int desktop_height)
+{
+    Vector2i size = requested;
+    if (desktop_width > 0)
+        size.x = std::min(size.x, desktop_width);
+    if (desktop_height > 0)
+        size.y = std::min(size.y, desktop_height);
+    return size;
+}
+
 Vector2i Target_To_Frame(const Vector2f& point, const Box2i& letterbox, int frame_width, int frame_height)
 {
     const int width = letterbox.x2 - letterbox.x1;

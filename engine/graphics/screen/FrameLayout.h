@@ -4,9 +4,9 @@
 #include "engine/core/math/Vector2.h"
 
 // Where the game's fixed-size frame lands on the window. The game always
-// draws into a frame of its own size (800 x 600); the window shows it scaled
-// up by a whole number, or full screen as large as fits with bars on the
-// sides that are too long.
+// draws into a frame of its own size (800 x 600); the window, of whatever
+// size the player makes it, and the full screen show it as large as fits,
+// with bars on the sides that are too long.
 namespace FrameLayout {
 
 // The largest rectangle of the frame's proportions inside a target of the
@@ -23,6 +23,15 @@ int Default_Window_Scale(int usable_width, int usable_height, int frame_width, i
 // larger than the desktop in either direction; at least 1. A desktop of
 // unknown size (0) limits nothing.
 int Fitting_Window_Scale(int requested, int desktop_width, int desktop_height, int frame_width, int frame_height);
+
+// The smallest window the player may make: half the frame each way, where
+// the game can still be read and clicked.
+Vector2i Minimum_Window_Size(int frame_width, int frame_height);
+
+// A window size brought down to the desktop, each side on its own (the
+// frame is letterboxed in whatever proportions the window has). A desktop
+// of unknown size (0) limits nothing.
+Vector2i Fitting_Window_Size(const Vector2i& requested, int desktop_width, int desktop_height);
 
 // A point on the target (in the target's pixels) in frame pixels, and back.
 // Points on the bars map outside the frame.

@@ -23,7 +23,6 @@ Color TwoColorGradient::At(float y) const
 Screen::Screen(const ScreenSettings& settings)
     : mTitle(settings.title),
       mBpp(settings.bpp),
-      mWindowScale(settings.window_scale),
       mClock(S_System::Get_Instance()->Prefers_Performance_Counter()),
       mFullScreen(settings.name + u".FullScreen", settings.fullscreen, [this](bool value) { Set_FullScreen(value); },
                   u"Switched to Fullscreen mode"),

@@ -140,8 +140,10 @@ public:
     int Get_Bpp() const { return mBpp; }
     // The id the game asked for, whichever renderer it ended on.
     int Get_Renderer() const { return mRenderer; }
-    // The window's whole-number scale in windowed mode.
-    int Get_Window_Scale() const { return mWindowScale; }
+    // The window's size when not full screen, in the window system's
+    // coordinates: what it opened with, or what the player last made it.
+    // Switching back from full screen returns to it.
+    Vector2i Get_Windowed_Size() const { return mWindowedSize; }
 
     // Goes through Destroy and Setup; textures survive through their memory
     // copies. Logs "Screen::Set_FullScreen".
@@ -227,7 +229,7 @@ protected:
 
     std::u16string mTitle;
     int mBpp;
-    int mWindowScale;
+    Vector2i mWindowedSize;
     bool mHasFocus = false;
     bool mIsIconic = false;
     bool mCloseAttempt = false;

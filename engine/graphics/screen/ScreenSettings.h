@@ -18,8 +18,12 @@ struct ScreenSettings
     bool vsync = true;
     bool triple_buffer = true;
     int renderer = RENDERER_DEFAULT;
-    // Whole-number size of the window in frames; 0: the largest that fits
-    // comfortably on the desktop.
+    // The window's size in the window system's coordinates (what the
+    // player last made it); 0: the frame times window_scale.
+    int window_width = 0;
+    int window_height = 0;
+    // Whole-number size of the window in frames when no size is given; 0:
+    // the largest that fits comfortably on the desktop.
     int window_scale = 0;
     // Sound output: 0 default, 1 callback device, 2 queued device, 3 and 4
     // silent (the configuration's Audio Device names, in that order).

@@ -1,11 +1,16 @@
 #include "engine/core/DirectoryID.h"
+#include "engine/core/math/MathTestSupport.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/graphics/screen/ScreenOpenGL.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SdlInputSource.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The test plays the desktop: it puts the window system's messages in the
 // queue the window pumps.
@@ -31,6 +36,50 @@ void Push_Key(SDL_Keycode key, Uint16 modifiers, Uint8 repeat = 0)
     event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
 }
+
+void Push_Mouse_Motion(int x, int y)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+}
+
+// Where the window put the last pointer position it passed on, in frame
+// pixels; the other input waiting is dropped.
+std::optional<Vector2i> Last_Pointer_Position()
+{
+    std::optional<Vector2i> position;
+    InputEvent event;
+    while (Platform::Get_SDL_Input_Source().Poll(event))
+        if (event.type == InputEvent::Type::MOUSE_MOVE)
+            position = Vector2i(event.x, event.y);
+    return position;
+}
+
+// The offscreen window system grants every size SDL asks for. This one
+// plays a desktop that may keep the window at a size of its own, as X does
+// without a window manager when SDL asks for full screen: SDL then reports
+// the desktop's size, which the window never got.
+class WindowSystemScreen : public ScreenOpenGL
+{
+public:
+    using ScreenOpenGL::ScreenOpenGL;
+
+    // The size the window system gives from now on; none: what SDL says.
+    std::optional<Vector2i> given;
+
+    Box2i Letterbox() const { return Get_Frame_Letterbox(); }
+
+protected:
+    WindowSize Read_Window_Size() const override
+    {
+        if (!given)
+            return ScreenOpenGL::Read_Window_Size();
+        return {*given, *given};
+    }
+};
 
 class ScreenWindowTest : public testing::Test
 {
@@ -139,4 +188,78 @@ TEST_F(ScreenWindowTest, TheIconComesFromAnImageAmongTheResources)
     mScreen->Set_Icon("missing.png");
     Platform::Set_Data_Directory("");
     EXPECT_NE(TestHome::Read_Log().find("Icon not found: missing.png\n"), std::string::npos);
+}
+
+TEST_F(ScreenWindowTest, TheWindowCanBeResizedAndFullScreenReturnsToTheSizeThePlayerGaveIt)
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE);
+    int smallest_width = 0, smallest_height = 0;
+    SDL_GetWindowMinimumSize(window, &smallest_width, &smallest_height);
+    EXPECT_EQ(smallest_width, 400);
+    EXPECT_EQ(smallest_height, 300);
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(800, 600));
+
+    // The player drags the window's corner.
+    SDL_SetWindowSize(window, 1000, 700);
+    mScreen->Update();
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(1000, 700));
+
+    // Full screen is no size the window is to return to.
+    mScreen->Set_FullScreen(true);
+    mScreen->Update();
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(1000, 700));
+    mScreen->Set_FullScreen(false);
+    mScreen->Update();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(Vector2i(width, height), Vector2i(1000, 700));
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(1000, 700));
+}
+
+// The letterbox and the pointer follow the size the window has, never the
+// size SDL asked for: a window system that refuses full screen leaves an
+// 800 x 600 window in which the frame must fill the window exactly, and a
+// size the window gets later is followed from then on.
+TEST(ScreenWindowSizeTest, TheFrameAndThePointerFollowTheSizeTheWindowSystemGives)
+{
+    ScreenSettings settings;
+    settings.renderer = RENDERER_OPENGL;
+    settings.window_scale = 1;
+    WindowSystemScreen screen(settings);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Last_Pointer_Position();
+
+    struct Step
+    {
+        const char* what;
+        std::optional<Vector2i> given;
+        bool full_screen;
+        Box2i letterbox;
+        Vector2i window_point;
+        Vector2i frame_point;
+    };
+    const Step steps[] = {
+        // SDL's offscreen desktop is 1024 x 768.
+        {"full screen granted", std::nullopt, true, {0, 0, 1024, 768}, {512, 384}, {400, 300}},
+        {"full screen refused", Vector2i(800, 600), true, {0, 0, 800, 600}, {400, 300}, {400, 300}},
+        {"granted later, wider", Vector2i(1000, 600), true, {100, 0, 900, 600}, {500, 300}, {400, 300}},
+        {"a bar", Vector2i(1000, 600), true, {100, 0, 900, 600}, {50, 10}, {-50, 10}},
+        {"back in a window", std::nullopt, false, {0, 0, 800, 600}, {799, 599}, {799, 599}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        screen.given = step.given;
+        screen.Set_FullScreen(step.full_screen);
+        Push_Window_Event(SDL_WINDOWEVENT_SIZE_CHANGED);
+        Push_Mouse_Motion(step.window_point.x, step.window_point.y);
+        screen.Update();
+        const Box2i letterbox = screen.Letterbox();
+        EXPECT_EQ(Vector2i(letterbox.x1, letterbox.y1), Vector2i(step.letterbox.x1, step.letterbox.y1));
+        EXPECT_EQ(Vector2i(letterbox.x2, letterbox.y2), Vector2i(step.letterbox.x2, step.letterbox.y2));
+        EXPECT_EQ(Last_Pointer_Position(), step.frame_point);
+    }
+    // The window system's size is what the log tells.
+    EXPECT_NE(TestHome::Read_Log().find(" > window size: 800 x 600 (800 x 600 pixels)\n"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/console/ConsoleVariable.h"
+#include "engine/core/math/MathTestSupport.h"
 #include "engine/graphics/screen/FrameLayout.h"
 #include "engine/platform/Platform.h"
 #include "game/shell/BuildInfo.h"
@@ -103,6 +104,7 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     written.Set_Renderer(RENDERER_OPENGL);
     // Small enough for any desktop: a larger scale is fitted to the desktop.
     written.Set_Window_Scale(1);
+    written.Set_Window_Size({1000, 700});
     written.Set_Audio_Device(GameConfig::AUDIO_OPENAL);
     written.Set_Music_Volume(0.25f);
     written.Set_Music_Muted(true);
@@ -123,6 +125,7 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     EXPECT_FALSE(read.Get_VSync());
     EXPECT_EQ(read.Get_Renderer(), RENDERER_OPENGL);
     EXPECT_EQ(read.Get_Window_Scale(), 1);
+    EXPECT_EQ(read.Get_Window_Size(), Vector2i(1000, 700));
     EXPECT_EQ(read.Get_Audio_Device(), GameConfig::AUDIO_OPENAL);
     EXPECT_FLOAT_EQ(read.Get_Music_Volume(), 0.25f);
     EXPECT_TRUE(read.Get_Music_Muted());
@@ -226,6 +229,54 @@ TEST_F(ConfigurationTest, AWindowScaleLargerThanTheDesktopIsBroughtDown)
     Write("system.cfg", R"(<Config><Screen Scale="0"/></Config>)");
     ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
     EXPECT_EQ(config.Get_Window_Scale(), 0);
+}
+
+// The size the player left the window at comes back, brought down to a
+// desktop that has since become smaller; a damaged size opens the window at
+// the default size (the scale's) instead of an unusable one.
+TEST_F(ConfigurationTest, ARememberedWindowSizeIsFittedToTheDesktopAndADamagedOneIsDropped)
+{
+    struct Case
+    {
+        const char* attributes;
+        Vector2i size;
+        const char* logged;
+    };
+    // The headless desktop is 1024 x 768.
+    const Case cases[] = {
+        {R"(WindowWidth="1000" WindowHeight="700")", {1000, 700}, ""},
+        {R"(WindowWidth=" 400" WindowHeight="300")", {400, 300}, ""},
+        {R"(WindowWidth="0" WindowHeight="0")", {0, 0}, ""},
+        {R"(WindowWidth="1920" WindowHeight="700")", {1024, 700},
+         "Window size 1920 x 700 in config file does not fit the desktop (1024 x 768): 1024 x 700\n"},
+        {R"(WindowWidth="12800" WindowHeight="9600")", {1024, 768}, "does not fit the desktop"},
+        {R"(WindowWidth="12801" WindowHeight="700")", {0, 0}, "Window size damaged in config file"},
+        {R"(WindowWidth="399" WindowHeight="700")", {0, 0}, "Window size damaged in config file"},
+        {R"(WindowWidth="1000" WindowHeight="-700")", {0, 0}, "Window size damaged in config file"},
+        {R"(WindowWidth="wide" WindowHeight="700")", {0, 0}, "Window size damaged in config file"},
+        {R"(WindowWidth="1000")", {0, 0}, "Window size damaged in config file"},
+        {R"(WindowWidth="0" WindowHeight="700")", {0, 0}, "Window size damaged in config file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        Write("system.cfg", std::string("<Config><Screen Scale=\"1\" ") + c.attributes + "/></Config>");
+        GameConfig config;
+        config.Set_Window_Size({640, 480});
+        ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
+        EXPECT_EQ(config.Get_Window_Size(), c.size);
+        EXPECT_EQ(config.Get_Window_Scale(), 1);
+        const std::string log = New_Log();
+        if (*c.logged)
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        else
+            EXPECT_EQ(log.find("Window size"), std::string::npos) << log;
+    }
+    // A file from before sizes were remembered keeps the size there was.
+    Write("system.cfg", R"(<Config><Screen Scale="1"/></Config>)");
+    GameConfig config;
+    config.Set_Window_Size({640, 480});
+    ASSERT_TRUE(config.Read("system.cfg", RESOURCES_DIRECTORY));
+    EXPECT_EQ(config.Get_Window_Size(), Vector2i(640, 480));
 }
 
 TEST_F(ConfigurationTest, GameplaySwitchesTravelThroughTheirConsoleVariables)

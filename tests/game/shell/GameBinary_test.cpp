@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,8 @@ TEST(GameBinaryTest, RunsFramesAndLogsStartAndShutDownInOrder)
     ASSERT_NE(last, std::string::npos);
     EXPECT_GT(last, log.find("Destroyed -> S_ConsoleFunctionsRegistry\n"));
     EXPECT_EQ(log.substr(log.size() - 3), "~\n\n");
+    // Nothing left behind in the player's folders by a clean exit.
+    EXPECT_FALSE(std::filesystem::exists(home + "Tarmacade-2--Farhops.lock"));
 }
 
 TEST(GameBinaryTest, SecondCopyIsTurnedAwayWithAMessage)
@@ -74,6 +77,8 @@ TEST(GameBinaryTest, SecondCopyIsTurnedAwayWithAMessage)
               std::string::npos)
         << run.err;
     EXPECT_EQ(Read_File(home + "system.log"), "the running copy's log\n");
+    // Nor does it take the running copy's lock file away.
+    EXPECT_TRUE(std::filesystem::exists(home + "Tarmacade-2--Farhops.lock"));
 }
 
 TEST(GameBinaryTest, CommandLineAnswers)

@@ -72,13 +72,33 @@ TEST(GameLevelTest, ABrokenStageLevelFileStopsTheLevelWithItsMessage)
     EXPECT_EQ(log.find("Entering S_GameMain Main Loop"), std::string::npos);
 }
 
-TEST(GameLevelTest, ALevelTheGameDoesNotHaveIsRefused)
+// Two numbers that name no level are a level the game does not have (exit
+// status 1 and its message), however far from a real one they are; only
+// text that is not two numbers is a wrong command line (exit status 2).
+TEST(GameLevelTest, ALevelTheGameDoesNotHaveIsRefusedAndOnlyAMalformedOneIsAUsageError)
 {
-    const std::string home = TestHome::Make_Folder("level-missing");
-    GameProcessResult run =
-        Run_Game_Process({"--home", home, "--level", "1-42", "--frames", "5", "--fixed-step", "0.02"});
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("There is no level 1-42 in this game"), std::string::npos) << run.err;
+    struct Case
+    {
+        const char* level;
+        int exit_code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1-42", 1, "There is no level 1-42 in this game"},
+        {"0-1", 1, "There is no level 0-1 in this game"},
+        {"1-0", 1, "There is no level 1-0 in this game"},
+        {"100-1", 1, "There is no level 100-1 in this game"},
+        {"1-x", 2, "--level needs a stage and a level such as 1-3, not '1-x'"},
+        {"3", 2, "--level needs a stage and a level such as 1-3, not '3'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const std::string home = TestHome::Make_Folder(std::string("level-missing-") + c.level);
+        GameProcessResult run =
+            Run_Game_Process({"--home", home, "--level", c.level, "--frames", "5", "--fixed-step", "0.02"});
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
 }
 
 } // namespace

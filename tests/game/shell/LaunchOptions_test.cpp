@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(LaunchOptionsTest, ReadsEveryOption)
 {
     CommandLineResult result = Parse_Command_Line(
@@ -49,10 +51,12 @@ TEST(LaunchOptionsTest, BadOptionsAreExplained)
         {{"--screenshot", "3,"}, "--screenshot needs frame numbers"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--level", "3"}, "--level needs a stage and a level such as 1-3"},
-        {{"--level", "1-0"}, "--level needs a stage and a level"},
         {{"--level", "-1-2"}, "--level needs a stage and a level"},
         {{"--level", "1-2x"}, "--level needs a stage and a level"},
-        {{"--level", "100-1"}, "--level needs a stage and a level"},
+        {{"--level", "1-"}, "--level needs a stage and a level"},
+        {{"--level", "+1-2"}, "--level needs a stage and a level"},
+        {{"--level", "1-2-3"}, "--level needs a stage and a level"},
+        {{"--level", "1 -2"}, "--level needs a stage and a level"},
         {{"--record="}, "--record needs a file"},
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
     };
@@ -84,6 +88,14 @@ TEST(LaunchOptionsTest, ALevelIsAStageAndALevel)
     EXPECT_EQ(result.options.level_stage, 0);
     EXPECT_EQ(result.options.level_number, 4);
     EXPECT_EQ(Parse_Command_Line({"--level=10-12"}).options.level_stage, 10);
+
+    // Any two numbers are a level to look for; the game refuses those it
+    // does not have once it knows its levels.
+    result = Parse_Command_Line({"--level", "1-0"});
+    ASSERT_EQ(result.action, CommandLineResult::RUN) << result.error;
+    EXPECT_EQ(result.options.level_number, 0);
+    EXPECT_EQ(Parse_Command_Line({"--level", "100-1"}).options.level_stage, 100);
+    EXPECT_EQ(Parse_Command_Line({"--level", "99999999999-1"}).options.level_stage, std::numeric_limits<int>::max());
 }
 
 TEST(LaunchOptionsTest, HeadlessPlayOptions)

@@ -92,13 +92,41 @@ TEST(StartUpFilesTest, TheSettingsWindowScaleIsLimitedToTheDesktop)
     const std::string log = Read_File(home + "system.log");
     EXPECT_NE(log.find("Scale 16 in config file does not fit the desktop (1024 x 768): 1\n"), std::string::npos)
         << log;
-    EXPECT_NE(log.find(" > windowed: 800 x 600 (scale 1)\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" > windowed: 800 x 600\n"), std::string::npos) << log;
 
     // The command line's scale is the player's choice for this run.
     const std::string asked = TestHome::Make_Folder("asked-scale");
     run = Run_Game_Process({"--home", asked, "--frames", "1", "--fixed-step", "0.01", "--scale", "2"});
     ASSERT_EQ(run.err, "");
-    EXPECT_NE(Read_File(asked + "system.log").find(" > windowed: 1600 x 1200 (scale 2)\n"), std::string::npos);
+    EXPECT_NE(Read_File(asked + "system.log").find(" > windowed: 1600 x 1200\n"), std::string::npos);
+}
+
+// The window opens at the size the player left it at, and a run that does
+// not resize it leaves that size in the settings, even when the command
+// line asked for another size for this run.
+TEST(StartUpFilesTest, TheWindowOpensAtTheSizeThePlayerLeftIt)
+{
+    const std::string home = TestHome::Make_Folder("window-size");
+    Write(home + "system.cfg", "<Config><Screen FullScreen=\"False\" WindowWidth=\"1000\" WindowHeight=\"700\"/></Config>");
+    struct Run
+    {
+        std::vector<std::string> extra;
+        const char* opened;
+    };
+    const Run runs[] = {
+        {{}, " > windowed: 1000 x 700\n"},
+        {{"--scale", "1"}, " > windowed: 800 x 600\n"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.opened);
+        std::vector<std::string> arguments = {"--home", home, "--frames", "2", "--fixed-step", "0.01"};
+        arguments.insert(arguments.end(), r.extra.begin(), r.extra.end());
+        GameProcessResult run = Run_Game_Process(arguments);
+        ASSERT_EQ(run.err, "");
+        EXPECT_NE(Read_File(home + "system.log").find(r.opened), std::string::npos);
+        const std::string written = Read_File(home + "system.cfg");
+        EXPECT_NE(written.find("WindowWidth=\"1000\" WindowHeight=\"700\""), std::string::npos) << written;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 // Readable failure messages for the math types (found by gtest through ADL).
 inline void PrintTo(const Vector2f& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vector2i& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 inline void PrintTo(const Vector3f& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
 inline void PrintTo(const Color& c, std::ostream* os)
 {

@@ -96,3 +96,24 @@ TEST(FrameLayoutTest, PointsMapBetweenTheTargetAndTheFrame)
         EXPECT_EQ(FrameLayout::Target_To_Frame(on_target, box, 800, 600), p);
     }
 }
+
+TEST(FrameLayoutTest, ARememberedWindowSizeIsBroughtDownToTheDesktopSideBySide)
+{
+    struct Case
+    {
+        Vector2i requested;
+        int desktop_width, desktop_height;
+        Vector2i size;
+    };
+    const Case cases[] = {
+        {{1000, 700}, 1920, 1080, {1000, 700}}, // fits: kept
+        {{2400, 700}, 1920, 1080, {1920, 700}}, // too wide only
+        {{1000, 1800}, 1024, 768, {1000, 768}}, // too high only
+        {{3000, 2000}, 1024, 768, {1024, 768}},
+        {{3000, 2000}, 0, 0, {3000, 2000}},     // unknown desktop
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameLayout::Fitting_Window_Size(c.requested, c.desktop_width, c.desktop_height), c.size)
+            << c.requested.x << " x " << c.requested.y;
+    EXPECT_EQ(FrameLayout::Minimum_Window_Size(800, 600), Vector2i(400, 300));
+}

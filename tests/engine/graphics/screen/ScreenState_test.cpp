@@ -104,7 +104,7 @@ TEST_F(ScreenTest, TheFrameKeepsItsSizeWhateverTheWindowScale)
     ScreenSettings settings;
     settings.window_scale = 2;
     Open(settings);
-    EXPECT_EQ(mScreen->Get_Window_Scale(), 2);
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(1600, 1200));
     mScreen->Draw_Box(790, 590, 800, 600, kRed, false);
     mScreen->Present();
     const Image frame = Frame();
@@ -112,9 +112,14 @@ TEST_F(ScreenTest, TheFrameKeepsItsSizeWhateverTheWindowScale)
     EXPECT_EQ(frame.Get_Height(), 600u);
     EXPECT_TRUE(Region_Is(frame, {790, 590, 800, 600}, Rgb::Of(kRed)));
 
-    // Without a scale asked for, the offscreen desktop (1024 x 768) fits one.
+    // Without a scale asked for, the offscreen desktop (1024 x 768) fits one;
+    // a size asked for wins over any scale.
     Open(ScreenSettings{});
-    EXPECT_EQ(mScreen->Get_Window_Scale(), 1);
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(800, 600));
+    settings.window_width = 1000;
+    settings.window_height = 500;
+    Open(settings);
+    EXPECT_EQ(mScreen->Get_Windowed_Size(), Vector2i(1000, 500));
 }
 
 TEST_F(ScreenTest, UpdateEndsTheGameOnAQuitOrAnAllowedCloseAttempt)
