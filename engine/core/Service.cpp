@@ -20,6 +20,7 @@ void ServiceRegistry::Add_Holder(std::function<void()> destroy)
 
 void ServiceRegistry::Destroy_All()
 {
+    sTornDown = true;
     while (!mHolders.empty()) {
         std::function<void()> destroy = std::move(mHolders.back());
         mHolders.pop_back();

@@ -23,10 +23,15 @@ public:
     static ServiceRegistry& Get();
 
     void Add_Holder(std::function<void()> destroy);
-    // Destroys every service, newest holder first. Later calls do nothing.
+    // Destroys every service, newest holder first. From then on no service
+    // is made any more, not even one never asked for before.
     void Destroy_All();
+    static bool Is_Torn_Down() { return sTornDown; }
 
 private:
+    // A plain flag, readable even after the registry itself is gone.
+    static inline bool sTornDown = false;
+
     ServiceRegistry() = default;
     ~ServiceRegistry();
 
@@ -38,12 +43,14 @@ class Service
 {
 public:
     // One test of a cached pointer once the service exists: this is called
-    // for every console variable lookup and every file open. Null only after
-    // the service was destroyed at exit, when it is never made again.
+    // for every console variable lookup and every file open. Null once the
+    // services are being torn down at exit: none is made (again) then.
     static T* Get_Instance()
     {
         if (sInstance)
             return sInstance;
+        if (ServiceRegistry::Is_Torn_Down())
+            return nullptr;
         T::Solve_Dependencies();
         Prepare_Holder();
         if (!sHolderInstance && !sDestroyed)
