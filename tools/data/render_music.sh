@@ -60,10 +60,10 @@ midi() { # ABC MIDI TUNE
   fi
 }
 
-# render_part PART OUT.wav: the part (intro: tune X:1, loop and once: X:2)
-# as 32-bit float, not yet levelled
+# render_part PART: synthesises the part (intro: tune X:1, loop and once:
+# X:2) into $WORK/PART/synth.wav, its length in samples in $WORK/PART/samples
 render_part() {
-  local part=$1 out=$2 tune=2 dir
+  local part=$1 tune=2 dir
   [ "$part" = intro ] && tune=1
   dir=$WORK/$part; mkdir -p "$dir"
 
@@ -109,13 +109,27 @@ render_part() {
     -C 1 "$SF2" "$mid" >"$dir/fluidsynth.log" 2>&1 || {
     cat "$dir/fluidsynth.log" >&2; echo "render_music: fluidsynth failed" >&2; exit 1; }
 
-  local cut
+  echo "$samples" >"$dir/samples"
+}
+
+# cut_part PART OUT.wav [LIMIT]: the rendered part as 32-bit float, cut to
+# its length, not yet levelled. With LIMIT (dBFS), a limiter first holds the
+# peaks of the whole rendering under it: the loop's second pass then starts
+# with the limiter in the state that the end of the first pass left, as when
+# the game plays it again.
+cut_part() {
+  local part=$1 out=$2 dir=$WORK/$1 samples limit=() cut
+  samples=$(<"$dir/samples")
+  # flat over LIMIT: an instant attack (sox's compander lets anything slower
+  # overshoot) and a slow release, so that the gain holds over the cycles of
+  # a bass note instead of bending each one
+  [ $# -gt 2 ] && limit=(compand 0,0.3 "-90,-90,$3,$3,0,$3" 0 0)
   case $part in
     intro) cut=(trim 0 "${samples}s") ;;
     loop)  cut=(trim "${samples}s" "${samples}s") ;;
     once)  cut=(reverse silence 1 0.01 -70d reverse) ;;
   esac
-  checked_sox "$dir/synth.wav" -e floating-point -b 32 "$out" "${cut[@]}"
+  checked_sox "$dir/synth.wav" -e floating-point -b 32 "$out" "${limit[@]}" "${cut[@]}"
 }
 
 # checked_sox ARGS...: sox, repeatable, with any clip an error
@@ -127,10 +141,22 @@ checked_sox() {
   fi
 }
 
-render_part "$PART" "$WORK/part.wav"
-LEVEL_REF=$WORK/part.wav
-if [ "$PART" = intro ]; then render_part loop "$WORK/loop.wav"; LEVEL_REF=$WORK/loop.wav; fi
-GAIN=$(level_gain "$LEVEL_REF" "$MUSIC_LOUDNESS")
+# The level comes from X:2 (the loop, or the piece played once). Music peaks
+# high over its loudness (drum hits, bass notes), so a limiter takes the few
+# highest peaks down to leave room for the gain to the loudness target; what
+# is left of the peaks may still lower the gain (level_gain).
+REF=$PART
+[ "$PART" = intro ] && REF=loop
+render_part "$REF"
+[ "$PART" = "$REF" ] || render_part "$PART"
+cut_part "$REF" "$WORK/ref_raw.wav"
+LOUD=$(python3 "$_LEVELS_MEASURE" --loudness "$WORK/ref_raw.wav")
+LIMIT=$(awk -v l="$LOUD" -v t="$MUSIC_LOUDNESS" -v c="$PEAK_CEILING" 'BEGIN { printf "%.2f\n", c - (t - l) - 0.5 }')
+cut_part "$REF" "$WORK/ref.wav" "$LIMIT"
+[ "$PART" = "$REF" ] || cut_part "$PART" "$WORK/part.wav" "$LIMIT"
+[ "$PART" = "$REF" ] && cp "$WORK/ref.wav" "$WORK/part.wav"
+[ -n "${RENDER_MUSIC_DEBUG:-}" ] && { echo "loud=$LOUD limit=$LIMIT"; sox "$WORK/ref_raw.wav" -n stats 2>&1 | grep -E "Pk lev|RMS lev"; sox "$WORK/ref.wav" -n stats 2>&1 | grep -E "Pk lev|RMS lev"; } >&2
+GAIN=$(level_gain "$WORK/ref.wav" "$MUSIC_LOUDNESS")
 checked_sox "$WORK/part.wav" -b 16 -e signed-integer "$WORK/master.wav" gain "$GAIN"
 oggenc -Q -q 4 --serial 1 -o "$OUTPART" "$WORK/master.wav"
 mv -f "$OUTPART" "$DEST"
