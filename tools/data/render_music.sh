@@ -155,8 +155,26 @@ LIMIT=$(awk -v l="$LOUD" -v t="$MUSIC_LOUDNESS" -v c="$PEAK_CEILING" 'BEGIN { pr
 cut_part "$REF" "$WORK/ref.wav" "$LIMIT"
 [ "$PART" = "$REF" ] || cut_part "$PART" "$WORK/part.wav" "$LIMIT"
 [ "$PART" = "$REF" ] && cp "$WORK/ref.wav" "$WORK/part.wav"
-[ -n "${RENDER_MUSIC_DEBUG:-}" ] && { echo "loud=$LOUD limit=$LIMIT"; sox "$WORK/ref_raw.wav" -n stats 2>&1 | grep -E "Pk lev|RMS lev"; sox "$WORK/ref.wav" -n stats 2>&1 | grep -E "Pk lev|RMS lev"; } >&2
 GAIN=$(level_gain "$WORK/ref.wav" "$MUSIC_LOUDNESS")
 checked_sox "$WORK/part.wav" -b 16 -e signed-integer "$WORK/master.wav" gain "$GAIN"
+
+# A piece needs its bass: at least MIN_LOW_SHARE % of its energy below
+# 150 Hz (a tune over chords alone has about 1 %; with a bass line and a kick
+# drum it has 8 % and more).
+MIN_LOW_SHARE=5
+rms_db() { sox "$1" -n remix - "${@:2}" stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'; }
+LOW_SHARE=$(awk -v a="$(rms_db "$WORK/master.wav" sinc -150)" -v b="$(rms_db "$WORK/master.wav")" \
+  'BEGIN { printf "%.1f\n", 100 * 10 ^ ((a - b) / 10) }')
+if awk -v s="$LOW_SHARE" -v m="$MIN_LOW_SHARE" 'BEGIN { exit !(s < m) }'; then
+  echo "render_music: $ABC $PART has only $LOW_SHARE % of its energy below 150 Hz (at least $MIN_LOW_SHARE %): give it a bass line and a kick drum" >&2
+  exit 1
+fi
+
 oggenc -Q -q 4 --serial 1 -o "$OUTPART" "$WORK/master.wav"
+# Vorbis may overshoot the master's peaks a little: decoded, it must not clip.
+PEAK=$(sox "$OUTPART" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+if awk -v p="$PEAK" 'BEGIN { exit !(p > -0.1) }'; then
+  echo "render_music: $ABC $PART peaks at $PEAK dBFS once encoded: it clips" >&2
+  exit 1
+fi
 mv -f "$OUTPART" "$DEST"
