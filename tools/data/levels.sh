@@ -3,9 +3,11 @@
 #
 # Loudness is measured as the game plays a file (tools/data/measure_audio.py
 # --loudness): ITU-R BS.1770 integrated loudness, with the two channels of a
-# stereo file each counted at half power, because the mixer sends every
-# channel to both speakers at -3 dB. So a mono effect and a stereo piece at
-# the same figure sound equally loud in the game.
+# stereo file each counted at half power. The mixer plays a file at the
+# centre with each side at -3 dB: a mono effect goes to both speakers (in
+# full, all told), each channel of a stereo piece to its own speaker at half
+# power. So a mono effect and a stereo piece at the same figure sound equally
+# loud in the game.
 #
 # The music is levelled 6 dB over the effects: the mixer's volume curve,
 # (10^v - 1) / 9, plays the music line at its default volume 0.5 at -12.4 dB

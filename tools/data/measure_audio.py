@@ -9,9 +9,9 @@ Columns of the table:
     LUFS     integrated loudness after ITU-R BS.1770 (K-weighting, 400 ms blocks,
              absolute gate at -70 LUFS, relative gate 10 LU below); a sound shorter
              than one block is measured over its whole length
-    played   the loudness as the game's mixer plays the file at the centre: it
-             sends each channel to both speakers at -3 dB, so a mono effect counts
-             once while the two channels of a stereo piece each count at half
+    played   the loudness as the game's mixer plays the file at the centre, each
+             side at -3 dB: a mono effect goes to both speakers and counts in
+             full, each channel of a stereo piece goes to its own speaker at half
              power (played = LUFS - 3 dB for stereo, = LUFS for mono). The data
              build levels every file on this figure, so that music and effects
              compare as they will sound
