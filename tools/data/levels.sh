@@ -16,7 +16,7 @@
 # by default and level with them with the slider at the top.
 SOUND_LOUDNESS=-20   # LUFS; a recipe may set LEVEL, in dB from this
 MUSIC_LOUDNESS=-14   # LUFS
-PEAK_CEILING=-1      # dBFS: no file is raised further than its peak allows
+PEAK_CEILING=-1.5    # dBFS: no file is raised further than its peak allows
 _LEVELS_MEASURE=$(cd "${BASH_SOURCE[0]%/*}" && pwd)/measure_audio.py
 
 # level_gain FILE TARGET: prints the gain in dB that brings FILE to TARGET
