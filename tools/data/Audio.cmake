@@ -18,7 +18,7 @@
 # tools/data/measure_audio.py), so only what changed renders again, and the build runs them in
 # parallel. RESULT_VAR receives the list of output files.
 # The tools come from the Debian packages sox, libsox-fmt-all, vorbis-tools,
-# abcmidi, fluidsynth and fluid-soundfont-gm.
+# abcmidi, fluidsynth, fluid-soundfont-gm and python3 (the loudness meter).
 
 set(_FARHOPS_AUDIO_ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." CACHE INTERNAL "")
 get_filename_component(_FARHOPS_AUDIO_ROOT "${_FARHOPS_AUDIO_ROOT}" ABSOLUTE)
