@@ -36,7 +36,8 @@ RATE = 48000
 SHELF = ("1.53512485958697", "-2.69169618940638", "1.19839281085285", "1", "-1.69065929318241", "0.73248077421585")
 HIGHPASS = ("1", "-2", "1", "1", "-1.99004745483398", "0.99007225036621")
 # sox works in fixed point with full scale at 1: the shelf lifts the highs by
-# 4 dB, so the signal goes through it 12 dB down and the sums make up for it.
+# 4 dB, so the signal goes through it with its peak 12 dB down and the sums
+# make up for it.
 HEADROOM_DB = 12.0
 BANDS = ((0, 150), (150, 300), (300, 1000), (1000, 4000), (4000, None))
 BAND_NAMES = ("<150", "150-300", "300-1k", "1k-4k", ">4k")
@@ -48,10 +49,10 @@ def sox_channels(path):
     return int(out.stdout.strip())
 
 
-def k_weighted(path, channels):
-    """The file's channels, K-weighted at 48 kHz, each as an array of floats."""
+def k_weighted(path, channels, gain_db):
+    """The file's channels, K-weighted at 48 kHz after GAIN_DB, each as an array of floats."""
     cmd = ["sox", "-R", path, "-t", "raw", "-e", "floating-point", "-b", "32", "-",
-           "vol", f"{-HEADROOM_DB}dB", "rate", "-v", str(RATE), "biquad", *SHELF, "biquad", *HIGHPASS]
+           "vol", f"{gain_db}dB", "rate", "-v", str(RATE), "biquad", *SHELF, "biquad", *HIGHPASS]
     raw = subprocess.run(cmd, check=True, capture_output=True, env=ENV).stdout
     samples = array.array("f")
     samples.frombytes(raw[: len(raw) - len(raw) % (4 * channels)])
@@ -65,9 +66,17 @@ def sum_squares(a):
 
 
 def loudness(path):
-    """(BS.1770 integrated loudness in LUFS, channel count); -inf for silence."""
+    """(BS.1770 integrated loudness in LUFS, channel count); -inf for silence.
+
+    The gates judge the file as if its peak were at full scale, so that the
+    figure does not depend on the file's level: the absolute gate at -70 LUFS
+    would otherwise let more of a sound's quiet tail in the louder the file
+    is, and a short effect would measure quieter after a gain than before."""
     channels = sox_channels(path)
-    chans = k_weighted(path, channels)
+    peak = peak_db(path)
+    if peak == -math.inf:
+        return -math.inf, channels
+    chans = k_weighted(path, channels, -HEADROOM_DB - peak)
     n = len(chans[0])
     if n == 0:
         return -math.inf, channels
@@ -77,17 +86,16 @@ def loudness(path):
     else:
         parts = [sum(sum_squares(c[i:i + step]) for c in chans) for i in range(0, n - step + 1, step)]
         blocks = [sum(parts[i:i + 4]) / (4 * step) for i in range(len(parts) - 3)]
-    gain = 10 ** (HEADROOM_DB / 10)
 
-    def lufs(power):
-        return -0.691 + 10 * math.log10(power * gain) if power > 0 else -math.inf
+    def lufs(power):  # of the file with its peak at full scale
+        return -0.691 + 10 * math.log10(power) + HEADROOM_DB if power > 0 else -math.inf
 
     gated = [b for b in blocks if lufs(b) > -70]
     if not gated:
         return -math.inf, channels
     relative = lufs(sum(gated) / len(gated)) - 10
     gated = [b for b in gated if lufs(b) > relative]
-    return lufs(sum(gated) / len(gated)), channels
+    return lufs(sum(gated) / len(gated)) + peak, channels
 
 
 def played_loudness(path):
@@ -100,7 +108,8 @@ def peak_db(path):
     out = subprocess.run(["sox", path, "-n", "stats"], check=True, capture_output=True, text=True, env=ENV).stderr
     for line in out.splitlines():
         if line.startswith("Pk lev dB"):
-            return float(line.split()[3])
+            value = line.split()[3]
+            return -math.inf if value == "-inf" else float(value)
     raise RuntimeError(f"sox stats gave no peak for {path}")
 
 
