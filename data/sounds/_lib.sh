@@ -6,7 +6,7 @@
 #
 # Intermediate files are mono 44.1 kHz 32-bit float WAV. Elements are made at
 # modest levels (about -12 dBFS) and mixed at unity gain; the render script
-# normalises the finished sound.
+# levels the finished sound to the loudness of every effect.
 #
 # Starting programs is the slow part of a data build, so the helpers do their
 # arithmetic in bash itself (decimals as integer thousandths, see `num`) and
@@ -405,10 +405,8 @@ plane_voice() {
         semi f "$base" "${parts[0]}"; txt f "$f"; tune+=" $f:${parts[1]}"
         if [ ${#parts[@]} -gt 2 ]; then semi g "$base" "${parts[2]}"; txt g "$g"; tune+=":$g"; fi
       done
-      whistle "$o" "$tune"
-      PEAK=-12 ;;   # a pure whistle sounds loud: keep it lower
-    *) say "$o" "$p"
-       if [ "$s" = female ]; then PEAK=-5; fi ;;   # the higher voices sound louder
+      whistle "$o" "$tune" ;;
+    *) say "$o" "$p" ;;
   esac
 }
 

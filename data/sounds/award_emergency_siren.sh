@@ -5,4 +5,3 @@ wail 650:1150 1300:2300; wail 1150:650 2300:1300; wail 650:1150 1300:2300; wail 
 seg_out s.wav fade h 0.05 1.6 0.4
 notes g.wav glock 0.8 "E6:0.07 A6:0" -- gain -4 pad 1.5
 mixv "$OUT" s.wav g.wav
-PEAK=-6   # a dense sound: a lower peak keeps the loudness even

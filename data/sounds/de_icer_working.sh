@@ -5,4 +5,4 @@ noise s.wav 8.3 white highpass 2000 lowpass 9000 tremolo 4 20
 gen p.wav synth 8.3 square 70 gain -18 lowpass 300 tremolo 8 60 gain -n -16
 mixv a.wav s.wav p.wav
 make_loop a.wav "$OUT" 8 0.3
-PEAK=-6
+LEVEL=-4   # a background loop sits under the one-shot effects

@@ -6,4 +6,3 @@ tb 0.3 494 496 0.1
 tb 0.3 466 468 0.1
 tb 1.1 440:415 442:417 0.7 tremolo 5 40
 seg_out "$OUT"
-PEAK=-5   # a dense sound: a lower peak keeps the loudness even

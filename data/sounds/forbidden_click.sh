@@ -1,4 +1,3 @@
 # SOUNDS.FORBIDDEN_CLICK: that airplane cannot take orders now: a short,
 # nasal "bop-bop"
 notes "$OUT" lead 0.09 "A3:0.11 F3:0"
-PEAK=-11

@@ -7,4 +7,4 @@ bub 400:1100 0.25; bub 500:1300 0.3; bub 350:900 0.45; bub 450:1200 0.5
 seg_out b.wav
 mixv m.wav g.wav h.wav b.wav
 make_loop m.wav "$OUT" 2 0.3
-PEAK=-6
+LEVEL=-4   # a background loop sits under the one-shot effects

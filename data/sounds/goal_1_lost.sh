@@ -6,4 +6,3 @@ tb 0.28 370 0.08
 tb 0.28 349 0.08
 tb 0.9 330:318 0.5 tremolo 6 35
 seg_out "$OUT"
-PEAK=-6   # a dense sound: a lower peak keeps the loudness even

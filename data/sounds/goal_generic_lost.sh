@@ -4,4 +4,3 @@ tb 0.2 330:322 0.05
 seg_rest 0.05
 tb 0.42 262:250 0.25
 seg_out "$OUT"
-PEAK=-6   # a dense sound: a lower peak keeps the loudness even

@@ -7,4 +7,4 @@ make_loop b.wav belt.wav 2 0.3
 thump t1.wav 0.25 110 gain -4 pad 0.35
 thump t2.wav 0.25 90 gain -6 pad 1.3
 mixv "$OUT" belt.wav t1.wav t2.wav
-PEAK=-6
+LEVEL=-4   # a background loop sits under the one-shot effects

@@ -5,4 +5,3 @@ zap; zap; zap
 seg_out z.wav
 noise r.wav 1.2 brown lowpass 250 fade h 0.1 1.2 0.6 -- gain -3
 mixv "$OUT" z.wav r.wav
-PEAK=-5   # a dense sound: a lower peak keeps the loudness even

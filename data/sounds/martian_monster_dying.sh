@@ -4,4 +4,3 @@ gen w.wav synth 1.1 square 800:90 gain -18 lowpass 2000 tremolo 18 80 fade h 0.0
 noise p.wav 0.25 white lowpass 2500 fade l 0 0.25 0.24 -- gain -2 pad 1.0
 sparkle s.wav 0.8 gain -8 pad 1.05
 mixv "$OUT" w.wav p.wav s.wav
-PEAK=-6   # a dense sound: a lower peak keeps the loudness even

@@ -6,4 +6,3 @@ for i in 1 2 3; do
 done
 seg_out f.wav pad 0.12
 mixv "$OUT" a.wav f.wav
-PEAK=-6   # a dense sound: a lower peak keeps the loudness even

@@ -11,4 +11,3 @@ for i in 1 2 3 4 5 6 7; do     # 1.62 - 2.0: ratchet, 7 x 0.0543 s
 done
 seg_out r.wav pad 1.62
 mixv "$OUT" h.wav r.wav -- trim 0 2
-PEAK=-2

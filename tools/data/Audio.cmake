@@ -14,10 +14,11 @@
 #   music/PIECE_PART.ogg     from part PART (intro, loop or once) of
 #                            data/music/PIECE.abc (tools/data/render_music.sh)
 # Each command depends on its source and its render script (and the sound
-# helpers), so only what changed renders again, and the build runs them in
+# helpers, the loudness targets of tools/data/levels.sh and the meter
+# tools/data/measure_audio.py), so only what changed renders again, and the build runs them in
 # parallel. RESULT_VAR receives the list of output files.
 # The tools come from the Debian packages sox, libsox-fmt-all, vorbis-tools,
-# abcmidi, fluidsynth and fluid-soundfont-gm.
+# abcmidi, fluidsynth, fluid-soundfont-gm and python3 (the loudness meter).
 
 set(_FARHOPS_AUDIO_ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." CACHE INTERNAL "")
 get_filename_component(_FARHOPS_AUDIO_ROOT "${_FARHOPS_AUDIO_ROOT}" ABSOLUTE)
@@ -42,6 +43,8 @@ function(farhops_audio_outputs OUT_DIR RESULT_VAR)
   set(sound_script "${root}/tools/data/render_sound.sh")
   set(music_script "${root}/tools/data/render_music.sh")
   set(sound_lib "${root}/data/sounds/_lib.sh")
+  # the loudness targets and the loudness meter both scripts level with
+  set(levels "${root}/tools/data/levels.sh" "${root}/tools/data/measure_audio.py")
   set(outputs)
 
   _farhops_audio_manifest("${root}/data/sounds/sounds.txt" sound_files)
@@ -56,7 +59,7 @@ function(farhops_audio_outputs OUT_DIR RESULT_VAR)
     set(output "${OUT_DIR}/${file}")
     add_custom_command(OUTPUT "${output}"
       COMMAND bash "${sound_script}" "${recipe}" "${output}"
-      DEPENDS "${recipe}" "${sound_lib}" "${sound_script}"
+      DEPENDS "${recipe}" "${sound_lib}" "${sound_script}" ${levels}
       COMMENT "Rendering ${file}"
       VERBATIM)
     list(APPEND outputs "${output}")
@@ -75,7 +78,7 @@ function(farhops_audio_outputs OUT_DIR RESULT_VAR)
     set(output "${OUT_DIR}/${file}")
     add_custom_command(OUTPUT "${output}"
       COMMAND bash "${music_script}" "${abc}" "${part}" "${output}"
-      DEPENDS "${abc}" "${music_script}"
+      DEPENDS "${abc}" "${music_script}" ${levels}
       COMMENT "Rendering ${file}"
       VERBATIM)
     list(APPEND outputs "${output}")

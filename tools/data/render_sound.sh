@@ -6,8 +6,9 @@
 # A recipe is a bash fragment that synthesises its sound with sox from nothing
 # and writes a WAV file to "$OUT". It runs inside a private scratch directory
 # (its current directory) and may use the helpers of _lib.sh in the recipe's
-# folder, which are loaded first. A recipe may set PEAK (dBFS, default -3) to
-# change the peak level the result is normalised to.
+# folder, which are loaded first. The result is levelled to the loudness of
+# every effect (SOUND_LOUDNESS in levels.sh beside this script); a recipe may
+# set LEVEL (dB, default 0) to sit above or below it, as a background loop does.
 #
 # The output is byte-identical on every run: sox runs with -R (fixed seeds for
 # noise and dither) and oggenc with a fixed stream serial number. Any sox clip
@@ -32,7 +33,9 @@ PART=${DEST%/*}/.${DEST##*/}.$$.part
 trap 'rm -rf "$WORK" "$PART"' EXIT
 
 OUT=$WORK/recipe_out.wav
-PEAK=-3
+LEVEL=0
+# shellcheck source=levels.sh
+. "${BASH_SOURCE[0]%/*}/levels.sh"
 cd "$WORK"
 
 # Every sox call of a recipe is repeatable (-R) and fails on clipping.
@@ -56,7 +59,10 @@ sox() {
 . "$RECIPE"
 [ -s "$OUT" ] || { echo "render_sound: $RECIPE wrote no \$OUT" >&2; exit 1; }
 
-# Master: 44.1 kHz, 16 bit, peak-normalised; then Ogg Vorbis at quality 4.
-sox "$OUT" -r 44100 -b 16 -e signed-integer "$WORK/master.wav" gain -n "$PEAK"
+# Master: 44.1 kHz, levelled to the effects' loudness, 16 bit; then Ogg
+# Vorbis at quality 4.
+sox "$OUT" -r 44100 -e floating-point -b 32 "$WORK/raw.wav" gain -n -12
+GAIN=$(level_gain "$WORK/raw.wav" "$((SOUND_LOUDNESS + LEVEL))")
+sox "$WORK/raw.wav" -b 16 -e signed-integer "$WORK/master.wav" gain "$GAIN"
 oggenc -Q -q 4 --serial 1 -o "$PART" "$WORK/master.wav"
 mv -f "$PART" "$DEST"
