@@ -15,7 +15,7 @@ class OggStream
 {
 public:
     // Takes the file. False when vorbisfile does not accept the stream.
-    bool Open(std::unique_ptr<File> file);
+    [[nodiscard]] bool Open(std::unique_ptr<File> file);
     ~OggStream();
     OggStream();
     OggStream(const OggStream&) = delete;

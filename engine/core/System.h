@@ -32,7 +32,7 @@ public:
     // one of the same name. False when there is no such file (logged with the
     // place looked at, and kept for Describe_Missing_Packs); throws
     // FilePack::Load's Nimbo::Exception when it is there but cannot be read.
-    bool Add_Pack(const std::string& name);
+    [[nodiscard]] bool Add_Pack(const std::string& name);
     // "the resource pack NAME is missing (looked for at PATH)" for each pack
     // that was not found, joined by "; "; empty when none is missing. For
     // messages about resources that pack would have held.

@@ -2,10 +2,12 @@
 
 #include "engine/input/InputRecording.h"
 
+// A recording still open here was abandoned (its owner closes and checks a
+// recording that matters): whatever closing it says changes nothing.
 InputRecordingWriter::~InputRecordingWriter()
 {
     if (Is_Open())
-        Close();
+        static_cast<void>(Close());
 }
 
 bool InputRecordingWriter::Open(const std::string& path, unsigned seed, int stage, int level)

@@ -19,14 +19,14 @@ public:
     ~InputRecordingWriter();
 
     // False when the file cannot be made.
-    bool Open(const std::string& path, unsigned seed, int stage, int level);
+    [[nodiscard]] bool Open(const std::string& path, unsigned seed, int stage, int level);
     bool Is_Open() const { return mFile.is_open(); }
 
     void Begin_Frame(double step);
     // An event of the frame begun last.
     void Add_Event(const InputEvent& event);
     // Writes the end line; false when any write failed. Nothing more is written.
-    bool Close();
+    [[nodiscard]] bool Close();
 
     int64_t Get_Frame_Count() const { return mFrames; }
 

@@ -55,7 +55,7 @@ public:
     AngelScript::asIScriptEngine& Get_Engine() { return *mEngine; }
 
     // The whole file (opened "rb"); false when it cannot be opened.
-    static bool Load_Text(const std::string& file_name, int directory_id, std::string& text);
+    [[nodiscard]] static bool Load_Text(const std::string& file_name, int directory_id, std::string& text);
 
     // The module `name`, made afresh (one of that name is discarded), from
     // the scripts of the resource ids, each a section named by its file.

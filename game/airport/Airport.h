@@ -112,7 +112,7 @@ public:
     // game forgotten); or when it is damaged: the level is then cleared, the
     // file moved aside, the profile's saved game forgotten and the player
     // told.
-    bool Load_Session(const std::string& name);
+    [[nodiscard]] bool Load_Session(const std::string& name);
     // Loads the current profile's session; a resumed level starts paused.
     bool Resume_Session();
     // The game's save point: a level in play is saved with the profiles, no

@@ -39,10 +39,10 @@ public:
     // False (every value kept) when the file cannot be opened or holds no
     // element at all. What the file leaves out keeps its value before, the
     // record's defaults for a new record (a window, not full screen).
-    bool Read(const std::string& file_name, int directory);
+    [[nodiscard]] bool Read(const std::string& file_name, int directory);
     // Through the atomic writer: a failed write leaves the previous file.
     // Logs "Cannot save config" and answers false when it fails.
-    bool Write(const std::string& file_name, int directory) const;
+    [[nodiscard]] bool Write(const std::string& file_name, int directory) const;
 
     // The gameplay switches go to and come from the console variables of
     // the same names, where these exist.

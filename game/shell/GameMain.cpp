@@ -146,7 +146,8 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     // A missing pack is logged and the game goes on with loose files; a
     // damaged one stops the start with the pack's error.
     log.Print("Adding packs\n");
-    S_System::Get_Instance()->Add_Pack("pack.bin");
+    if (!S_System::Get_Instance()->Add_Pack("pack.bin"))
+        log.Print("Going on with the loose files of the data folder\n");
 
     // Input owns the "Cursor.Custom" switch and the airplane tuning the
     // airplanes' speeds and timings, all of which the configuration may set.
@@ -321,8 +322,8 @@ void S_GameMain::Read_Configuration()
 
     log.Separator();
     log.Print("Initialiting S_GameMain\n");
-    if (!mConfig.Read("system.cfg", SAVED_DATA_DIRECTORY))
-        mConfig.Read("default.cfg", RESOURCES_DIRECTORY);
+    if (!mConfig.Read("system.cfg", SAVED_DATA_DIRECTORY) && !mConfig.Read("default.cfg", RESOURCES_DIRECTORY))
+        log.Print("No settings could be read: the game starts with its built-in ones\n");
     mConfig.Apply_Switches();
 }
 

@@ -13,5 +13,5 @@ public:
     static std::string To_Json(const FinishedLevel& finished, int goal);
     // Writes through a temporary file beside `path` and a rename, so a reader
     // never sees half a result. Logs the outcome; false when it failed.
-    static bool Write(const std::string& path, const FinishedLevel& finished, int goal);
+    [[nodiscard]] static bool Write(const std::string& path, const FinishedLevel& finished, int goal);
 };

@@ -63,7 +63,7 @@ public:
     // Through a temporary file and a rename, keeping the previous version as
     // the backup. False (logged, and the reason in Get_Save_Error) when the
     // file could not be written or is read-only for this run.
-    bool Save(const std::string& file_name, const std::string& prefix);
+    [[nodiscard]] bool Save(const std::string& file_name, const std::string& prefix);
     const std::string& Get_Save_Error() const { return mSaveError; }
     // The profiles file is there but could not be read at start-up: nothing
     // of the players' progress may be saved over it (nor their sessions).
@@ -113,7 +113,7 @@ private:
     // After the file `name` was not read: keeps it, loads the backup when
     // it reads, and words what the player is told.
     void Recover(const std::string& name, const std::string& prefix, const Reading& reading);
-    bool Load_Backup(const std::string& name, const std::string& prefix);
+    [[nodiscard]] bool Load_Backup(const std::string& name, const std::string& prefix);
     // Stored in the profiles file as false and ignored when read back.
     bool mReserved[4] = {false, false, false, false};
 };

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +56,8 @@ char Loaded_State()
 {
     for (char state = 'A';; state = state == 'A' ? 'B' : 'A') {
         Make_State(state);
-        S_UsersManager::Get_Instance()->Save(file_name, kPrefix);
+        // Killed at any moment: whether a save finished is the test's question.
+        static_cast<void>(S_UsersManager::Get_Instance()->Save(file_name, kPrefix));
     }
 }
 
@@ -66,7 +69,8 @@ CrashSaveTally Run_Crash_Saves(const std::string& file_name, int kills, unsigned
     // One save takes a few milliseconds: kill anywhere within a few saves.
     std::uniform_int_distribution<int> delay_us(500, 40000);
     Make_State('A');
-    S_UsersManager::Get_Instance()->Save(file_name, kPrefix);
+    if (!S_UsersManager::Get_Instance()->Save(file_name, kPrefix))
+        throw std::runtime_error("the first save of " + file_name + " failed");
     CrashSaveTally tally;
     for (int i = 0; i < kills; ++i) {
         const pid_t child = fork();

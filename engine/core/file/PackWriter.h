@@ -30,7 +30,7 @@ public:
 
     const std::vector<Entry>& Get_Entries() const { return mEntries; }
     // Writes the whole pack; false when any write came up short.
-    bool Write(File& file) const;
+    [[nodiscard]] bool Write(File& file) const;
 
 private:
     std::vector<Entry> mEntries;

@@ -62,10 +62,10 @@ public:
     const std::string& Get_Error() const { return mError; }
 
     // The whole job in one call: NAME gets `bytes`.
-    static bool Write(const std::string& name, int directory, std::span<const uint8_t> bytes);
+    [[nodiscard]] static bool Write(const std::string& name, int directory, std::span<const uint8_t> bytes);
     // NAME gets what `produce` writes; `produce` returning false abandons.
     // On failure `error`, when given, says why and where (for the player).
-    static bool Write(const std::string& name, int directory, const std::function<bool(File&)>& produce,
+    [[nodiscard]] static bool Write(const std::string& name, int directory, const std::function<bool(File&)>& produce,
                       Backup backup = Backup::Keep, Sync sync = Sync::Disk, std::string* error = nullptr);
 
 private:

@@ -30,7 +30,7 @@ public:
     // Closes any open output, opens `filename` with Open_File("wb") and
     // writes the byte order mark and the declaration. False when the file
     // cannot be created; nothing is written until the next Open then.
-    bool Open(const std::string& filename, int directory_id);
+    [[nodiscard]] bool Open(const std::string& filename, int directory_id);
     // The same, with the document kept in memory and read by Get_Text.
     void Open_In_Memory();
     // Everything written since Open_In_Memory; empty for a file.

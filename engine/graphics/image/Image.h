@@ -61,7 +61,7 @@ public:
     // False when the file does not open; Nimbo::Exception for any other
     // extension ("Unrecognized file format: NAME") or a damaged file. The
     // image is unchanged unless the load succeeds.
-    bool Load(const std::string& filename, unsigned directory_id);
+    [[nodiscard]] bool Load(const std::string& filename, unsigned directory_id);
 
 private:
     // Every byte 0: black, and transparent at 32 bits.

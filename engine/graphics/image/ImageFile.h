@@ -24,12 +24,12 @@ Format Format_Of(const std::string& filename);
 // False when the file does not open. Raises "Unrecognized file format: NAME"
 // for an extension other than "png" or "jpg", and the decoder's error for a
 // damaged file; `image` changes only on success.
-bool Load(const std::string& filename, int directory, Image& image);
+[[nodiscard]] bool Load(const std::string& filename, int directory, Image& image);
 
 // Writes `overlay` as filename's format (quality clamped to 0..100, used by
 // JPEG). False for an unknown extension or any failure; a file left half
 // written by a failure is removed.
-bool Save(const Overlay& overlay, const std::string& filename, int directory, int quality);
+[[nodiscard]] bool Save(const Overlay& overlay, const std::string& filename, int directory, int quality);
 
 // The encoding alone, into an open file, for callers that manage the file
 // themselves (a screenshot written through SafeFileWriter). `title` goes

@@ -120,7 +120,7 @@ public:
 
     // Writes a TGA, PNG or JPEG file chosen by the extension; false for any
     // other extension or any failure. Quality (JPEG) is clamped to 0..100.
-    bool Save(const std::string& filename, int directory_id, int quality) const;
+    [[nodiscard]] bool Save(const std::string& filename, int directory_id, int quality) const;
 
 protected:
     void Set_View(std::uint8_t* pixels, int width, int height, int pitch, int bpp);

@@ -145,7 +145,7 @@ TEST_F(ConfigurationTest, EveryValueSurvivesAWriteAndARead)
     EXPECT_NE(Read_File(mData + "system.cfg").find("Renderer=\"\""), std::string::npos);
     GameConfig renderer_kept;
     renderer_kept.Set_Renderer(RENDERER_OPENGL);
-    renderer_kept.Read(mData + "system.cfg", ABSOLUTE_DIRECTORY);
+    ASSERT_TRUE(renderer_kept.Read(mData + "system.cfg", ABSOLUTE_DIRECTORY));
     EXPECT_EQ(renderer_kept.Get_Renderer(), RENDERER_OPENGL);
 }
 

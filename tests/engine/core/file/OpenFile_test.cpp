@@ -91,7 +91,7 @@ TEST_F(OpenFileTest, AddPackReportsMissingAndDamagedPacks)
 
     PackBytes("NOT A PACK").Save(data + "damaged.bin");
     try {
-        system.Add_Pack("damaged.bin");
+        static_cast<void>(system.Add_Pack("damaged.bin"));
         ADD_FAILURE();
     } catch (const Nimbo::Exception& error) {
         EXPECT_EQ(error.Get_Message(), "The resource pack " + data +

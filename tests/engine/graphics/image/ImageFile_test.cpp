@@ -274,7 +274,7 @@ TEST_F(ImageFileTest, ExtensionsAreCaseSensitiveAndAMissingFileIsFalse)
     EXPECT_EQ(Bytes(image, 0, 0), (Rgba{5, 5, 5, 255})) << "a failed load keeps the image";
 
     Put("broken.png", "broken");
-    EXPECT_THROW(image.Load(folder + "broken.png", ABSOLUTE_DIRECTORY), Nimbo::Exception);
+    EXPECT_THROW(static_cast<void>(image.Load(folder + "broken.png", ABSOLUTE_DIRECTORY)), Nimbo::Exception);
     EXPECT_EQ(Bytes(image, 0, 0), (Rgba{5, 5, 5, 255}));
 
     for (const char* name : {"out.PNG", "out.bmp", "out"}) {
