@@ -11,6 +11,7 @@
 #include "game/airport/DepthLayer.h"
 #include "game/airport/PlaneToPlace.h"
 #include "game/awards/AwardRecord.h"
+#include "game/dialogs/HintDialog.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/S_UsersManager.h"
 #include "game/shell/User.h"
@@ -175,8 +176,9 @@ void Airport::Show_Hint(const std::string& picture_id, const std::string& text_i
         std::snprintf(number, sizeof number, "%d", Current_Stage());
         picture.replace(picture.find("%d"), 2, number);
     }
-    // The hint dialog comes with the dialogs; until then the hint is logged.
     Log::Get().Printf("Airport::Show_Hint(%s, %s)\n", picture.c_str(), text_id.c_str());
+    if (HintDialog* hint = S_GameMain::Get_Instance()->Get_Scenes().hint)
+        hint->Show(picture, text_id);
 }
 
 void Airport::Drop_Selection(Airplane& airplane)

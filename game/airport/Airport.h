@@ -242,8 +242,6 @@ private:
     bool Entry_Area_Is_Clear(bool from_right) const;
     void Finalise();
     void Leave_Results();
-    void Go_On_After(const FinishedLevel& finished);
-    void Close_Stage_Summary(User& user, const FinishedLevel& finished);
     bool Gate_Combos_At_Max() const;
     void Update_Objects(float step);
     void Clear_Freeze();
@@ -300,7 +298,6 @@ private:
     // The level as it was finalised, for the results.
     FinishedLevel mFinished;
     std::function<void(const FinishedLevel&)> mOnLevelFinished;
-    bool mNextLevelPending = false;
     float mPlayedSeconds = 0.0f;
     // Whether the pause overlay is "open" (logged once per opening).
     bool mPauseLogged = false;

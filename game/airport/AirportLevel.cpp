@@ -18,8 +18,11 @@
 #include "game/airport/AirportScripts.h"
 #include "game/airport/ClickInput.h"
 #include "game/airport/LevelFinaliser.h"
-#include "game/airport/ResultAcceptance.h"
 #include "game/airport/StageClearMoney.h"
+#include "game/dialogs/FinalReportDialog.h"
+#include "game/dialogs/ImprovementsDialog.h"
+#include "game/dialogs/LevelIntroDialog.h"
+#include "game/dialogs/PauseOverlay.h"
 #include "game/airport/DepthLayer.h"
 #include "game/airport/StageLevelFile.h"
 #include "game/hud/InGameGUI.h"
@@ -110,11 +113,13 @@ void Airport::Prepare_Level()
         mState = No_Level;
         throw;
     }
-    if (Opens_Shop(stage, level)) {
-        // The improvements shop opens here once it exists; its play button
-        // launches the level, so until then the level starts at once.
+    // The shop's FINISH launches the level; a game without its dialogs
+    // (unit tests) launches it at once.
+    ImprovementsDialog* shop = S_GameMain::Get_Instance()->Get_Scenes().improvements;
+    if (Opens_Shop(stage, level) && shop) {
         mState = Shop;
-        Log::Get().Printf("Airport: the improvements shop of level %d-%d would open here\n", stage, level);
+        shop->Open(*this, stage, level);
+        return;
     }
     Launch_Level();
 }
@@ -167,9 +172,8 @@ void Airport::Launch_Level()
         Auto_Save();
     } else {
         mState = Level_Intro;
-        // The level intro dialog comes with the dialogs; logged meanwhile,
-        // and it must not freeze the level while nothing can close it.
-        Log::Get().Printf("Airport: level intro of %s, level %d\n", mStageInfo.mName.c_str(), user.Get_CurrentLevel());
+        if (LevelIntroDialog* intro = S_GameMain::Get_Instance()->Get_Scenes().level_intro)
+            intro->Open(mStageInfo.mName, user.Get_CurrentLevel());
     }
     mAirplanesCreated = 0;
 }
@@ -307,8 +311,9 @@ void Airport::Update_Freeze(float seconds)
 
 void Airport::Open_Pause_Overlay()
 {
-    // The pause overlay comes with the dialogs; until then the level goes on.
-    Log::Get().Print("Airport: the pause overlay would open here\n");
+    Log::Get().Print("Airport: the player asks for the pause overlay\n");
+    if (PauseOverlay* pause = S_GameMain::Get_Instance()->Get_Scenes().pause)
+        pause->Show();
 }
 
 // ---- Each frame ---------------------------------------------------------------
@@ -368,13 +373,6 @@ void Airport::Step_State(float step)
     case Finalising:
         Finalise();
         mState = After_Results;
-        break;
-    case Level_Over:
-        // One frame after the results, the next level is prepared.
-        if (mNextLevelPending) {
-            mNextLevelPending = false;
-            Go_On_After(mFinished);
-        }
         break;
     default:
         break;
@@ -487,58 +485,16 @@ bool Airport::Gate_Combos_At_Max() const
     });
 }
 
-// The final report comes with the dialogs: until then the results are
-// logged and accepted as its Continue would, and the next level follows.
+// The final report takes over: its Continue accepts the results and leads
+// on to the next level.
 void Airport::Leave_Results()
 {
     User& user = Current_User();
     user.Update_Dynamic_Difficulty(mFinished.mBarsReached);
     Stop_Music();
-    Log::Get().Printf("Airport: results of level %d-%d: %d points, %d bars\n", mFinished.mStage, mFinished.mLevel,
-                      mFinished.mScore, mFinished.mBarsReached);
     mState = Level_Over;
-    mNextLevelPending = true;
-}
-
-void Airport::Go_On_After(const FinishedLevel& finished)
-{
-    User& user = Current_User();
-    LevelsDB& levels = *LevelsDB::Get_Instance();
-    if (!finished.Is_Failed()) {
-        const ResultAcceptance::Next next = ResultAcceptance(user, levels).Accept(finished);
-        // A passed stage shows the perfect-scores message or the stage
-        // summary; either leads on to the next stage.
-        if (next != ResultAcceptance::Next::Stage_Map)
-            Close_Stage_Summary(user, finished);
-    }
-    // The results are the player's progress: kept before anything else. The
-    // session saved when the level ended is spent with them: resumed, it
-    // would pay the same level out a second time.
-    user.Set_HasSavedGame(false);
-    S_GameMain::Get_Instance()->Save_Users();
-    Prepare_Level();
-}
-
-// The stage summary's Continue: the stage's funds go to the next stage,
-// which the player moves on to. A stage passed again after the player moved
-// on only adds the money of the stars it gained: what was bought in the next
-// stage stays. Without the stage map, a last stage (or one whose successor
-// has no levels yet) plays its last level again.
-void Airport::Close_Stage_Summary(User& user, const FinishedLevel& finished)
-{
-    LevelsDB& levels = *LevelsDB::Get_Instance();
-    const int stage = finished.mStage;
-    if (!levels.Is_Level(stage + 1, 1)) {
-        Log::Get().Printf("Airport: stage %d is the last with levels: its last level again\n", stage);
-        return;
-    }
-    StageClearMoney::Pay_Stage_Passed(user, levels, stage, finished.mStageStarsBefore);
-    user.Set_CurrentStage(stage + 1);
-    user.Set_CurrentLevel(1);
-    if (user.Get_FurtherStage() < stage + 1) {
-        user.Set_FurtherStage(stage + 1);
-        user.Set_FurtherLevel(1);
-    }
+    if (FinalReportDialog* report = S_GameMain::Get_Instance()->Get_Scenes().final_report)
+        report->Open(mFinished);
 }
 
 // ---- Console ---------------------------------------------------------------------

@@ -31,6 +31,7 @@
 #include "game/airport/Airport.h"
 #include "game/airport/AirportScripts.h"
 #include "game/shell/AutoPlayer.h"
+#include "game/dialogs/QuitDialog.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
 #include "game/shell/FrameTimes.h"
@@ -162,6 +163,8 @@ void S_GameMain::Start_Up(const LaunchOptions& options)
     Create_Script_Host();
     Create_Cursor();
     Create_Console();
+    // The scenes and dialogs, then the airport, made once for the whole run.
+    mScenes = Scenes::Create_Into(mRoot);
     Create_Airport();
     if (options.font_card)
         mTestCard = std::make_unique<FontTestCard>(*mScreen);
@@ -595,10 +598,14 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     if (mHeadless)
         mHeadless->Before_Input(step);
     S_Input::Get_Instance()->Update();
-    // There is no quit dialog to ask yet: closing the window quits.
+    // The window's close box asks the quit dialog (while loading, or
+    // without one, it quits at once).
     if (mScreen->Get_Close_Attempt()) {
         mScreen->Set_Close_Attempt(false);
-        mQuitRequested = true;
+        if (mScenes.quit && !mScreen->Is_Loading_In_Progress() && !mScreen->Is_Iconic())
+            mScenes.quit->Open();
+        else
+            mQuitRequested = true;
     }
     if (mQuitRequested)
         return false;
@@ -653,6 +660,7 @@ void S_GameMain::Shut_Down()
     Stop_Autoplay();
     mRoot.Clear();
     mAirport = nullptr;
+    mScenes = Scenes();
     // Its modules may hold the resources' and the screen's objects.
     mScripts.reset();
     // Both draw with the resources' fonts and the screen's textures.

@@ -9,6 +9,7 @@
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"
+#include "game/shell/Scenes.h"
 
 #include <chrono>
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     // The scene where levels are played; null before start-up and after
     // shut-down.
     Airport* Get_Airport() { return mAirport; }
+    // The other scenes and the dialogs; each null before start-up and after
+    // shut-down.
+    const Scenes& Get_Scenes() const { return mScenes; }
     // The game's window and renderer; null before start-up and after shut-down.
     Screen* Get_Screen() { return mScreen.get(); }
     ResourceManager& Get_Resources() { return mResources; }
@@ -170,6 +174,7 @@ private:
     ConsoleVariable<bool> mShowTips{u"ShowTips", true};
     ObjectContainer mRoot;
     Airport* mAirport = nullptr; // in mRoot
+    Scenes mScenes;              // in mRoot
     std::unique_ptr<DrawnCursor> mCursor;
     std::unique_ptr<DeveloperConsole> mConsole;
     // The console slides in real time: the running time it last saw.

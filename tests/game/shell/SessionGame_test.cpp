@@ -102,7 +102,7 @@ TEST_F(SessionGameTest, QuittingDuringALevelSavesItAndResumingBringsItBackPaused
     GameProcessResult resumed = Run_Headless(home, {"--resume", "--frames", "1"});
     ASSERT_EQ(resumed.exit_code, 0) << resumed.err;
     const std::string log = Read_File(home + "system.log");
-    Expect_In_Order(log, {"Airport: session farhops_save", "Airport: the pause overlay would open here\n",
+    Expect_In_Order(log, {"Airport: session farhops_save", "PauseOverlay: the pause overlay would open here\n",
                           "Entering S_GameMain Main Loop\n"});
     EXPECT_EQ(log.find("Launching Level"), std::string::npos) << "the level goes on, it does not start again";
     // Score, level time and every airplane are back as they were saved.
@@ -117,7 +117,7 @@ TEST_F(SessionGameTest, WithoutASavedLevelResumingStartsTheCurrentLevel)
     ASSERT_EQ(run.exit_code, 0) << run.err;
     Expect_In_Order(Read_File(home + "system.log"),
                     {"S_GameMain: the player has no saved level to resume\n", "Launching Level (1-1)\n",
-                     "Airport: level intro of Stage 1: Canyon Country, level 1\n"});
+                     "LevelIntroDialog: level intro of Stage 1: Canyon Country, level 1\n"});
 }
 
 // A damaged session never ends the game: it is put aside, the player is told
