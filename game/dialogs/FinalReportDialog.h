@@ -14,7 +14,6 @@ public:
     bool Update(float seconds) override;
 
     void Open(const FinishedLevel& finished);
-    bool Is_Open() const { return mOpen; }
 
 private:
     void Continue();

@@ -7,7 +7,6 @@
 #include "engine/core/xml/XMLParser.h"
 #include "engine/core/xml/XMLWriter.h"
 #include "engine/graphics/screen/FrameLayout.h"
-#include "engine/graphics/screen/ScreenSettings.h"
 #include "engine/platform/Platform.h"
 
 #include <charconv>
@@ -156,13 +155,13 @@ bool Is_Window_Scale(int scale)
 bool Is_Window_Width(int width)
 {
     return width == 0 ||
-           (width >= FrameLayout::Minimum_Window_Size(800, 600).x && width <= GameConfig::kMaxWindowWidth);
+           (width >= FrameLayout::Minimum_Window_Size(kFrameWidth, kFrameHeight).x && width <= GameConfig::kMaxWindowWidth);
 }
 
 bool Is_Window_Height(int height)
 {
     return height == 0 ||
-           (height >= FrameLayout::Minimum_Window_Size(800, 600).y && height <= GameConfig::kMaxWindowHeight);
+           (height >= FrameLayout::Minimum_Window_Size(kFrameWidth, kFrameHeight).y && height <= GameConfig::kMaxWindowHeight);
 }
 
 // WindowWidth and WindowHeight go together: when either is missing, not a
@@ -253,8 +252,7 @@ void GameConfig::Fit_Window_To_Desktop()
     int width = 0, height = 0;
     Platform::Get_Desktop_Mode(&width, &height, nullptr, nullptr);
     if (mWindowScale > 0) {
-        const ScreenSettings frame;
-        const int fitting = FrameLayout::Fitting_Window_Scale(mWindowScale, width, height, frame.width, frame.height);
+        const int fitting = FrameLayout::Fitting_Window_Scale(mWindowScale, width, height, kFrameWidth, kFrameHeight);
         if (fitting != mWindowScale)
             Log::Get().Printf("Scale %d in config file does not fit the desktop (%d x %d): %d\n", mWindowScale, width,
                               height, fitting);

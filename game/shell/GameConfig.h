@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector2.h"
 #include "engine/graphics/screen/RendererId.h"
+#include "engine/graphics/screen/ScreenSettings.h"
 
 #include <string>
 
@@ -33,8 +34,8 @@ public:
     // The window size the file may hold: from half the frame up to the
     // largest scale. One larger than the desktop is brought down to fit it;
     // one outside these bounds is damage, and the default size is used.
-    static constexpr int kMaxWindowWidth = 800 * kMaxWindowScale;
-    static constexpr int kMaxWindowHeight = 600 * kMaxWindowScale;
+    static constexpr int kMaxWindowWidth = kFrameWidth * kMaxWindowScale;
+    static constexpr int kMaxWindowHeight = kFrameHeight * kMaxWindowScale;
 
     // False (every value kept) when the file cannot be opened or holds no
     // element at all. What the file leaves out keeps its value before, the

@@ -30,8 +30,8 @@
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
 #include "game/airport/AirportScripts.h"
-#include "game/shell/AutoPlayer.h"
 #include "game/dialogs/QuitDialog.h"
+#include "game/shell/AutoPlayer.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
 #include "game/shell/FrameTimes.h"
@@ -348,8 +348,6 @@ void S_GameMain::Open_Screen(const LaunchOptions& options)
 {
     ScreenSettings settings;
     settings.title = u"Tarmacade 2: Farhops";
-    settings.width = 800;
-    settings.height = 600;
     settings.bpp = mConfig.Get_Bpp();
     // The command line wins over the configuration for this run only.
     settings.fullscreen = options.windowed ? false : options.fullscreen ? true : mConfig.Get_FullScreen();
@@ -441,7 +439,8 @@ void S_GameMain::Report_Unsaved(const std::string& reason)
 // the start-up with its message instead of the first level that needs it.
 void S_GameMain::Play_Effect(const std::string& id, float x)
 {
-    const float width = mScreen && mScreen->Get_Width() > 0 ? static_cast<float>(mScreen->Get_Width()) : 800.0f;
+    const float width = mScreen && mScreen->Get_Width() > 0 ? static_cast<float>(mScreen->Get_Width())
+                                                                 : static_cast<float>(kFrameWidth);
     Sample* sample = mSFXLine ? mResources.Find_Sample(id) : nullptr;
     if (sample)
         mSFXLine->Play(*sample, 1.0f, 1.0f, x / width - 0.5f);

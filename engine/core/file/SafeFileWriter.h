@@ -65,8 +65,9 @@ public:
     [[nodiscard]] static bool Write(const std::string& name, int directory, std::span<const uint8_t> bytes);
     // NAME gets what `produce` writes; `produce` returning false abandons.
     // On failure `error`, when given, says why and where (for the player).
-    [[nodiscard]] static bool Write(const std::string& name, int directory, const std::function<bool(File&)>& produce,
-                      Backup backup = Backup::Keep, Sync sync = Sync::Disk, std::string* error = nullptr);
+    [[nodiscard]] static bool Write(const std::string& name, int directory,
+                                    const std::function<bool(File&)>& produce, Backup backup = Backup::Keep,
+                                    Sync sync = Sync::Disk, std::string* error = nullptr);
 
 private:
     // Records and logs a failure; `with_errno` adds the system's reason.

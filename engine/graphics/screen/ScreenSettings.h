@@ -4,6 +4,10 @@
 
 #include <string>
 
+// The frame the game draws, in pixels, whatever the window's size.
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+
 // What the game asks for when it opens its screen.
 struct ScreenSettings
 {
@@ -11,8 +15,8 @@ struct ScreenSettings
     std::u16string name = u"Screen";
     std::u16string title;
     // The size of the frame the game draws; the window shows it scaled.
-    int width = 800;
-    int height = 600;
+    int width = kFrameWidth;
+    int height = kFrameHeight;
     int bpp = 0; // 0: let the renderer choose
     bool fullscreen = false;
     bool vsync = true;

@@ -279,8 +279,9 @@ TEST(InGameGUIArtTest, MinusSignAndNotchesAreDrawnWhereTheyBelong)
         const std::unique_ptr<Image> shot = draw(score, 5);
         ASSERT_TRUE(shot);
         EXPECT_EQ(red(*shot, Minus_X, Minus_Y), score < 0) << "score " << score;
-        if (score == -155)
+        if (score == -155) {
             ASSERT_TRUE(ImageFile::Save(*shot, TestHome::Path() + "hud-minus-155.png", ABSOLUTE_DIRECTORY, 90));
+        }
     }
     // Thresholds at x = 246 + 230 T / 5000: the fourth (Supreme) at 430,
     // the third at 384.
