@@ -3,7 +3,8 @@
 #include "engine/core/object/Object.h"
 
 // The map of the stages, where the player picks the next level. A stand-in:
-// started, it logs and prepares the player's current level at once.
+// started, it logs and, at the next frame boundary, prepares the player's
+// current level.
 class StageMap : public Object
 {
 public:
@@ -13,4 +14,7 @@ public:
     using Object::Draw;
 
     void Start();
+
+private:
+    void Pick_Current_Level();
 };

@@ -31,6 +31,7 @@
 #include "game/airport/Airport.h"
 #include "game/airport/AirportScripts.h"
 #include "game/dialogs/QuitDialog.h"
+#include "game/dialogs/SplashScreen.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/shell/DeveloperConsole.h"
 #include "game/shell/FramePacer.h"
@@ -239,25 +240,27 @@ bool S_GameMain::Resume_Saved_Session(const LaunchOptions& options)
     return mAirport->Resume_Session();
 }
 
-// Until the loading screen, the menu and the map exist, the game goes from
-// start-up straight into the current user's current level (or the one the
-// command line names). The screen counts as loading meanwhile, so that the
-// window's close box quits at once.
 bool S_GameMain::Hand_Over(const LaunchOptions& options)
 {
     if (options.font_card || !Has_Game_Data())
         return true;
+    // Until the loading is over the window's close box quits at once.
     mScreen->Set_Loading_In_Progress(true);
-    mResources.Load_Group("PERMANENT_GROUPS");
-    S_UsersManager& users = *S_UsersManager::Get_Instance();
-    if (users.Get_Users_Count() == 0) {
-        User& user = users.Create_User();
-        user.Set_Name(u"Player");
-        Log::Get().Print("S_GameMain: no profile yet, made one for the first player\n");
+    if (!options.Skips_Menus()) {
+        mScenes.splash->Start();
+        return true;
     }
-    if (!users.Has_Current_User())
-        users.Select_User(0);
-    User& user = users.Get_Current_User();
+    const bool prepared = Go_Straight_To_Level(options);
+    mScreen->Set_Loading_In_Progress(false);
+    return prepared;
+}
+
+// A level named on the command line, a saved level to resume, or a run
+// that records, replays or is played by the built-in player: no menus.
+bool S_GameMain::Go_Straight_To_Level(const LaunchOptions& options)
+{
+    mResources.Load_Group("PERMANENT_GROUPS");
+    User& user = S_UsersManager::Get_Instance()->Get_Or_Make_Current_User();
     if (Resume_Saved_Session(options))
         return true;
     try {
@@ -278,8 +281,8 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
         }
         mAirport->Prepare_Level();
     } catch (const Nimbo::Exception& error) {
-        // The airport has cleared the half-built level. There is no menu to
-        // go back to yet: the player is told, and the game ends as failed.
+        // The airport has cleared the half-built level. The player is told,
+        // and the game ends as failed.
         Log::Get().Printf("S_GameMain: the level could not be prepared: %s\n", error.Get_Message().c_str());
         Platform::Message_Box(error.Get_Message(), "Error");
         mExitStatus = 1;
@@ -589,6 +592,8 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
 {
     if (mFrameTimes)
         mFrameTimes->Begin_Frame();
+    // The frame boundary: scenes asked for during the last frame start now.
+    mSceneSwitches.Run();
     if (!mScreen->Update())
         mQuitRequested = true;
     // Keys and buttons of this frame, before anything reads them.
@@ -657,6 +662,8 @@ void S_GameMain::Shut_Down()
     // Unhooks the airport and gives the input its source back.
     mHeadless.reset();
     Stop_Autoplay();
+    // A scene asked for in the last frame never starts: it is going.
+    mSceneSwitches = SceneSwitches();
     mRoot.Clear();
     mAirport = nullptr;
     mScenes = Scenes();

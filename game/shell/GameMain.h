@@ -9,6 +9,7 @@
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"
+#include "game/shell/SceneSwitches.h"
 #include "game/shell/Scenes.h"
 
 #include <chrono>
@@ -48,6 +49,8 @@ public:
     // The other scenes and the dialogs; each null before start-up and after
     // shut-down.
     const Scenes& Get_Scenes() const { return mScenes; }
+    // Where a scene asks to start: it does at the next frame boundary.
+    SceneSwitches& Get_Scene_Switches() { return mSceneSwitches; }
     // The game's window and renderer; null before start-up and after shut-down.
     Screen* Get_Screen() { return mScreen.get(); }
     ResourceManager& Get_Resources() { return mResources; }
@@ -128,8 +131,11 @@ private:
     void Create_Console();
     void Create_Airport();
     bool Has_Game_Data() const;
+    // The scenes take over from start-up: the splash screen and on, or,
+    // when the command line names what to play, straight into that level.
     // False when the level could not be prepared (the player has been told).
     bool Hand_Over(const LaunchOptions& options);
+    bool Go_Straight_To_Level(const LaunchOptions& options);
     void Run_Console_Lines(const LaunchOptions& options);
     void Burn_Session();
     bool Resume_Saved_Session(const LaunchOptions& options);
@@ -175,6 +181,7 @@ private:
     ObjectContainer mRoot;
     Airport* mAirport = nullptr; // in mRoot
     Scenes mScenes;              // in mRoot
+    SceneSwitches mSceneSwitches;
     std::unique_ptr<DrawnCursor> mCursor;
     std::unique_ptr<DeveloperConsole> mConsole;
     // The console slides in real time: the running time it last saw.

@@ -43,6 +43,14 @@ struct LaunchOptions
     // --level S-L: go straight into level L of stage S.
     std::optional<int> level_stage;
     std::optional<int> level_number;
+
+    // A named level, a resumed one, a recording, a replay, a result or the
+    // built-in player: the game goes straight into the level, past the
+    // intros and the menus.
+    bool Skips_Menus() const
+    {
+        return level_stage || resume || autoplay || !record.empty() || !replay.empty() || !result.empty();
+    }
 };
 
 struct CommandLineResult

@@ -116,6 +116,17 @@ bool S_UsersManager::Select_User(int index)
     return true;
 }
 
+User& S_UsersManager::Get_Or_Make_Current_User()
+{
+    if (mUsers.empty()) {
+        Create_User().Set_Name(u"Player");
+        Log::Get().Print("S_UsersManager: no profile yet, made one for the first player\n");
+    }
+    if (!Has_Current_User())
+        Select_User(0);
+    return Get_Current_User();
+}
+
 User& S_UsersManager::Get_Current_User()
 {
     if (mCurrent < 0)

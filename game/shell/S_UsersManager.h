@@ -42,6 +42,9 @@ public:
     bool Has_Current_User() const { return mCurrent >= 0; }
     // Throws Nimbo::Exception when no profile is current.
     User& Get_Current_User();
+    // The current profile; with none current, the first; on a first run, a
+    // new one named "Player" (until the game asks the player for a name).
+    User& Get_Or_Make_Current_User();
     // The profile whose name equals `name` without regard to case, or null.
     User* Find_User(const std::u16string& name);
 

@@ -1,23 +1,30 @@
 #include "game/shell/Scenes.h"
 
 #include "engine/core/object/ObjectContainer.h"
+#include "game/awards/AwardsRoom.h"
 #include "game/dialogs/FinalReportDialog.h"
+#include "game/dialogs/FinalVictoryScene.h"
 #include "game/dialogs/HintDialog.h"
 #include "game/dialogs/ImprovementsDialog.h"
 #include "game/dialogs/LevelIntroDialog.h"
+#include "game/dialogs/LoadingScreen.h"
+#include "game/dialogs/LogoIntro.h"
+#include "game/dialogs/MainMenu.h"
 #include "game/dialogs/PauseOverlay.h"
 #include "game/dialogs/QuitDialog.h"
+#include "game/dialogs/SplashScreen.h"
 #include "game/dialogs/StageSummaryDialog.h"
 #include "game/map/StageMap.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-template <class T>
-T* Add(ObjectContainer& root)
+template <class T, class... Arguments>
+T* Add(ObjectContainer& root, Arguments&&... arguments)
 {
-    auto object = std::make_unique<T>();
+    auto object = std::make_unique<T>(std::forward<Arguments>(arguments)...);
     T* added = object.get();
     root.Push_Back(std::move(object));
     return added;
@@ -35,6 +42,15 @@ Scenes Scenes::Create_Into(ObjectContainer& root)
     scenes.pause = Add<PauseOverlay>(root);
     scenes.improvements = Add<ImprovementsDialog>(root);
     scenes.level_intro = Add<LevelIntroDialog>(root);
+    scenes.final_victory = Add<FinalVictoryScene>(root);
+    scenes.main_menu = Add<MainMenu>(root);
+    MainMenu* menu = scenes.main_menu;
+    scenes.awards_room = Add<AwardsRoom>(root, [menu] { menu->Start(); });
     scenes.map = Add<StageMap>(root);
+    scenes.loading = Add<LoadingScreen>(root);
+    scenes.publisher_intro = Add<LogoIntro>(root, "LUMENFOLD_INTRO", "");
+    scenes.maker_intro = Add<LogoIntro>(root, "STUDIO_INTRO", "Exited Studio Logo\n");
+    scenes.publisher_intro->Set_Next(scenes.maker_intro);
+    scenes.splash = Add<SplashScreen>(root);
     return scenes;
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+class AwardsRoom;
 class FinalReportDialog;
+class FinalVictoryScene;
 class HintDialog;
 class ImprovementsDialog;
 class LevelIntroDialog;
+class LoadingScreen;
+class LogoIntro;
+class MainMenu;
 class ObjectContainer;
 class PauseOverlay;
 class QuitDialog;
+class SplashScreen;
 class StageMap;
 class StageSummaryDialog;
 
@@ -23,9 +29,17 @@ struct Scenes
     PauseOverlay* pause = nullptr;
     ImprovementsDialog* improvements = nullptr;
     LevelIntroDialog* level_intro = nullptr;
+    FinalVictoryScene* final_victory = nullptr;
+    MainMenu* main_menu = nullptr;
+    AwardsRoom* awards_room = nullptr;
     StageMap* map = nullptr;
+    LoadingScreen* loading = nullptr;
+    LogoIntro* publisher_intro = nullptr;
+    LogoIntro* maker_intro = nullptr;
+    SplashScreen* splash = nullptr;
 
     // Makes every one of them into `root`, dialogs first, in the order they
-    // are updated and drawn (the airport comes after them).
+    // are updated and drawn (the airport comes after them), and links the
+    // start-up scenes each to the one that follows it.
     static Scenes Create_Into(ObjectContainer& root);
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/dialogs/StandInDialog.h"
+
+// The main menu: play, profiles, options, credits, quit. A stand-in: it
+// presses Play, which leads on to the saved level or the stage map.
+class MainMenu : public StandInDialog
+{
+public:
+    const char* Get_Class_Name() const override { return "MainMenu"; }
+    void Start();
+
+private:
+    void Play();
+};
