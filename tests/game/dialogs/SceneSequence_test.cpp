@@ -51,3 +51,46 @@ TEST(SceneSequenceTest, AFinishedLevelLeadsOnThroughTheReportAndTheMap)
         EXPECT_EQ(Count_Occurrences(log, "FinalReportDialog: results"), Count_Occurrences(log, "StageMap: "));
     }
 }
+
+// From start-up to a level: with nothing on the command line the game goes
+// through the intros, the loading screen and the main menu; a level left
+// mid-play is continued from the menu's Play; the options that name what to
+// play skip the menus.
+TEST(SceneSequenceTest, StartUpLeadsIntoALevelThroughTheMenusUnlessTheCommandLineNamesIt)
+{
+    const std::string home = TestHome::Make_Folder("scenes-start");
+    const std::vector<std::string> base = {"--home", home, "--no-draw", "--fixed-step", "0.05", "--seed", "3"};
+    // The log of one run (the game appends to it).
+    const auto run = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments = base;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const std::size_t before = Read_File(home + "system.log").size();
+        const GameProcessResult result = Run_Game_Process(arguments);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        return Read_File(home + "system.log").substr(before);
+    };
+
+    SCOPED_TRACE("a first start: a profile, the tutorial question's no, the map, level 1-1");
+    std::string log = run({"--frames", "200"});
+    Expect_In_Order(log, {"Entering SplashScreen\n", "Ignoring splash screens\n", "Exited SplashScreen\n",
+                          "LogoIntro: the logo of LUMENFOLD_INTRO would play here\n", "Exited Studio Logo\n",
+                          "LoadingScreen: ", "MainMenu: the main menu would open here; pressing Play\n",
+                          "made one for the first player\n", "MainMenu: the tutorial question would ask here",
+                          "StageMap: level 0-1 is not in this game yet: playing 1-1\n", "Launching Level (1-1)\n",
+                          "Auto saving !!!\n"});
+
+    SCOPED_TRACE("the level left mid-play is continued from the menu");
+    log = run({"--frames", "100"});
+    Expect_In_Order(log, {"Exited Studio Logo\n", "MainMenu: the continue-game question would ask here"});
+    EXPECT_EQ(log.find("Launching Level"), std::string::npos) << "a resumed level is not launched anew";
+    EXPECT_EQ(log.find("StageMap: "), std::string::npos);
+
+    SCOPED_TRACE("--level and --resume skip the intros and the menus");
+    for (const std::vector<std::string>& skip : {std::vector<std::string>{"--resume", "--frames", "20"},
+                                                 std::vector<std::string>{"--level", "1-2", "--frames", "20"}}) {
+        log = run(skip);
+        EXPECT_EQ(log.find("SplashScreen"), std::string::npos) << skip[0];
+        EXPECT_EQ(log.find("MainMenu"), std::string::npos) << skip[0];
+    }
+    EXPECT_NE(log.find("Launching Level (1-2)\n"), std::string::npos);
+}
