@@ -14,7 +14,7 @@ TEST(GameScreenTest, OpensTheScreenDrawsFramesAndTakesTheAskedScreenshots)
 {
     std::string home = TestHome::Make_Folder("screenshots");
     GameProcessResult run = Run_Game_Process(
-        {"--home", home, "--frames", "4", "--fixed-step", "0.01", "--screenshot", "1,3", "--scale", "2"});
+        {"--home", home, "--frames", "10", "--fixed-step", "0.01", "--screenshot", "1,9", "--scale", "2"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
 
     const std::string log = Read_File(home + "system.log");
@@ -34,8 +34,9 @@ TEST(GameScreenTest, OpensTheScreenDrawsFramesAndTakesTheAskedScreenshots)
     });
     EXPECT_FALSE(std::filesystem::exists(home + "Pictures/Shot0002.png"));
 
-    // The frame itself, whatever the window's scale: the first level's field
-    // covers the background grey the frame is cleared to.
+    // The frame itself, whatever the window's scale: once the start-up scenes
+    // have had their frame each, the first level's field covers the
+    // background grey the frame is cleared to.
     Image shot;
     ASSERT_TRUE(shot.Load(home + "Pictures/Shot0001.png", ABSOLUTE_DIRECTORY));
     ASSERT_EQ(shot.Get_Width(), 800u);

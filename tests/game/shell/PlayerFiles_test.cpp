@@ -186,7 +186,8 @@ TEST(PlayerFilesTest, ANormalStartContinuesTheSavedLevel)
     ASSERT_NE(saved.find("level 1-2"), std::string::npos) << saved;
 
     const size_t start = Read_File(home + "system.log").size();
-    GameProcessResult again = Run_Headless(home, {"--frames", "1"});
+    // A plain start: through the intros and the menu, a frame each.
+    GameProcessResult again = Run_Headless(home, {"--frames", "10"});
     ASSERT_EQ(again.exit_code, 0) << again.err;
     const std::string log = Read_File(home + "system.log").substr(start);
     EXPECT_EQ(Session_Details(log, "Airport: session farhops_save1.dat loaded"), saved);

@@ -141,7 +141,8 @@ TEST(UsersCrashTest, AGameKilledWhileSavingLeavesProfilesAndSessionThatAgree)
         for (const fs::directory_entry& entry : fs::directory_iterator(home))
             if (entry.path().extension() == ".dat")
                 fs::copy_file(entry.path(), check + entry.path().filename().string());
-        const pid_t next = Start_Game({"--home", check, "--fixed-step", "0.05", "--no-draw", "--frames", "1"});
+        // Through the intros and the menu, a frame each, into the level.
+        const pid_t next = Start_Game({"--home", check, "--fixed-step", "0.05", "--no-draw", "--frames", "10"});
         ASSERT_EQ(waitpid(next, &status, 0), next);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         const std::string log = Read_File(check + "system.log");
