@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/airport/FinishedLevel.h"
 #include "game/airport/StageClearMoney.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 void StageSummaryDialog::Open(const FinishedLevel& finished)
 {
