@@ -6,7 +6,7 @@
 
 #include "engine/core/DirectoryID.h"
 #include "engine/platform/Platform.h"
-#include "game/shell/LevelsDB.h"
+#include "game/profiles/LevelsDB.h"
 #include "support/CrashSave.h"
 
 #include <cstdio>

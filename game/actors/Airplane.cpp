@@ -19,10 +19,11 @@
 #include "game/hud/BlackSmoke.h"
 #include "game/hud/QueueFlags.h"
 #include "game/hud/SmokeTail.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/LevelStats.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
+#include "game/profiles/LevelStats.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,7 @@ void Earn_Award(int award, int data)
 
 float Field_Width()
 {
-    const Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
+    const Screen* screen = GameServices::Get().Get_Screen();
     return screen && screen->Get_Width() > 0 ? static_cast<float>(screen->Get_Width()) : Default_Field_Width;
 }
 
@@ -1310,7 +1311,7 @@ void Airplane::Fill_Pose(AirplanePose& pose) const
     if (!mOrders.empty()) {
         const int icon = mOrders.front().place->Get_Thought_Icon_Number();
         const std::string id = "INDICATORS.THOUGHT_ICONS." + std::to_string(icon);
-        const ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+        const ResourceManager& resources = GameServices::Get().Get_Resources();
         if (resources.Find_Resource(id))
             pose.front_order_icon = resources.Get_Surface(id);
     }

@@ -6,7 +6,8 @@
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/PlanesColorPalette.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,7 +246,7 @@ Surface* AirplaneRenderer::Find_Surface(const std::string& id)
 {
     if (id.empty())
         return nullptr;
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     if (!resources.Find_Resource(id))
         return nullptr;
     return resources.Get_Surface(id);
@@ -324,7 +325,7 @@ CachedFontTT* AirplaneRenderer::Font(const std::string& id)
 {
     if (auto found = mFonts.find(id); found != mFonts.end())
         return found->second;
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     CachedFontTT* font = resources.Find_CachedFontTT(id);
     mFonts[id] = font;
     return font;

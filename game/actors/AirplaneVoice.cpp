@@ -3,7 +3,7 @@
 #include "engine/audio/Line.h"
 #include "engine/core/resource/ResourceManager.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void AirplaneVoice::Load(int type, bool female)
     mIds[Cash] = "SOUNDS.CASH";
     mIds[Emergency_In] = "SOUNDS.PLANE_EMERGENCY_IN";
 
-    const ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    const ResourceManager& resources = GameServices::Get().Get_Resources();
     for (size_t i = 0; i < mIds.size(); ++i)
         mSamples[i] = mIds[i].empty() ? nullptr : resources.Find_Sample(mIds[i]);
 }
@@ -89,7 +89,7 @@ bool AirplaneVoice::Is_Voice(Sound sound)
 Line* AirplaneVoice::Get_Line()
 {
     if (!mLine)
-        if (Line* effects = S_GameMain::Get_Instance()->Get_SFX_Line())
+        if (Line* effects = GameServices::Get().Get_SFX_Line())
             mLine = &effects->Create_Line();
     return mLine;
 }

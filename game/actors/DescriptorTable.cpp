@@ -5,7 +5,8 @@
 #include "engine/core/TextConversion.h"
 #include "engine/core/console/Console.h"
 #include "engine/core/resource/ListAttribute.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <memory>
 
@@ -45,7 +46,7 @@ void DescriptorTableBase::Load_File(const std::string& file, int directory_id)
 
 void DescriptorTableBase::Load()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     const std::string id(mTexts.resource_id);
     if (resources.Find_Resource(id)) {
         Load_File(resources.Get_FileName(id), RESOURCES_DIRECTORY);

@@ -15,7 +15,8 @@
 #include "game/airport/PlaneToPlace.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/hud/ComboExplosion.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ const AirplaneDescriptor& Airplane_Record_Of(const Airplane& airplane)
 // run without one), so a gate there simply draws less.
 Surface* Find_Surface(const std::string& id)
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     return resources.Find_Surface(id);
 }
 
@@ -252,7 +253,7 @@ void Gate::Celebrate_Combo(Airplane& airplane) const
     if (AirportInterface* airport = AirportInterface::Get_Current())
         airport->Add_To_Level_Layer(std::make_unique<ComboExplosion>(
             airplane.Get_Position(), airplane.Get_Z() - Combo_Depth_Offset, mMultiplier));
-    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.BONUS_X" + std::to_string(mMultiplier),
+    GameServices::Get().Play_Effect("SOUNDS.BONUS_X" + std::to_string(mMultiplier),
                                             Get_Node()->Get_Position().x);
 }
 
@@ -429,7 +430,7 @@ void Gate::Draw_Work_Bar(const Vector2f& at) const
 void Gate::Load_Resources()
 {
     const GateDescriptor& record = Record();
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     const std::string thought_icon = "INDICATORS.THOUGHT_ICONS." + std::to_string(Get_Thought_Icon_Number());
     if (resources.Find_Resource(record.Get_Remark_Surface_Resource()) && resources.Find_Resource(thought_icon))
         Load_Base_Resources(record.Get_Remark_Surface_Resource());

@@ -9,7 +9,8 @@
 #include "game/actors/Airplane.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/Graph.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +116,7 @@ void Place::Draw_Glow_With(const Transform& base)
 void Place::Draw_Click_Zones() const
 {
     AirportInterface* airport = AirportInterface::Get_Current();
-    Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
+    Screen* screen = GameServices::Get().Get_Screen();
     if (!airport || !airport->Shows_Click_Zones() || !screen)
         return;
     const Color magenta(1.0f, 0.0f, 1.0f, 1.0f);
@@ -143,7 +144,7 @@ bool Place::Contains_Point(const Vector2i& point) const
 
 void Place::Load_Base_Resources(const std::string& remark_id)
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mRemark = resources.Get_Surface(remark_id);
     mThoughtIcon = resources.Get_Surface("INDICATORS.THOUGHT_ICONS." + std::to_string(mThoughtIconNumber));
 }

@@ -15,7 +15,8 @@
 #include "game/airport/Graph.h"
 #include "game/airport/Graph_Node.h"
 #include "game/hud/ComboExplosion.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 #include "game/specials/Fog.h"
 #include "game/specials/Ice.h"
 #include "game/specials/Sand.h"
@@ -268,7 +269,7 @@ void Runway::Celebrate(Airplane& airplane, int multiplier) const
         std::make_unique<ComboExplosion>(airplane.Get_Position(), airplane.Get_Z() - 3.0f, multiplier));
     if (const std::u16string* text = S_LanguageManager::Get_Instance()->Query("IN_GAME.BONUS_X"))
         airplane.Show_Text(Format_Text(*text, {multiplier}), "FONTS.MAIN");
-    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.BONUS_X" + std::to_string(multiplier),
+    GameServices::Get().Play_Effect("SOUNDS.BONUS_X" + std::to_string(multiplier),
                                             Get_Node()->Get_Position().x);
 }
 
@@ -462,7 +463,7 @@ void Runway::Draw_Combo_Arrows(float timer, int count, Surface* arrow, float sig
 
 void Runway::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     if (!resources.Find_Resource("RUNWAY.REMARK"))
         return; // no resource list (tools, unit tests): the runway draws nothing
     Load_Base_Resources("RUNWAY.REMARK");

@@ -1,6 +1,6 @@
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "engine/core/Log.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ constexpr DescriptorTableTexts kTexts{
 void S_RunwayDescriptorTable::Solve_Dependencies()
 {
     Log::Get().Print("S_RunwayDescriptorTable::Solve_Dependencies()\n");
-    S_GameMain::Solve_Dependencies();
-    S_GameMain::Prepare_Holder();
+    GameServices::Get().Solve_Dependencies();
     Prepare_Holder();
 }
 

@@ -11,10 +11,9 @@
 #include "game/airport/DepthLayer.h"
 #include "game/airport/PlaneToPlace.h"
 #include "game/awards/AwardRecord.h"
-#include "game/dialogs/HintDialog.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/services/GameServices.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,7 +59,7 @@ const char* Airport::Get_Class_Name() const
 void Airport::Draw()
 {
     mObjects.Draw();
-    Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
+    Screen* screen = GameServices::Get().Get_Screen();
     if (!screen)
         return;
     if (mShowGraph.value)
@@ -136,7 +135,7 @@ void Airport::Clear_Level()
     mAreaLevel = nullptr;
     mInGameGUI = nullptr;
     // The level's looping sounds play on the third line.
-    if (Line* line = S_GameMain::Get_Instance()->Get_Third_Line())
+    if (Line* line = GameServices::Get().Get_Third_Line())
         line->Clear();
 }
 
@@ -177,8 +176,7 @@ void Airport::Show_Hint(const std::string& picture_id, const std::string& text_i
         picture.replace(picture.find("%d"), 2, number);
     }
     Log::Get().Printf("Airport::Show_Hint(%s, %s)\n", picture.c_str(), text_id.c_str());
-    if (HintDialog* hint = S_GameMain::Get_Instance()->Get_Scenes().hint)
-        hint->Show(picture, text_id);
+    GameServices::Get().Show_Hint(picture, text_id);
 }
 
 void Airport::Drop_Selection(Airplane& airplane)

@@ -16,8 +16,8 @@
 #include "game/airport/ScoreBars.h"
 #include "engine/core/console/ConsoleCommand.h"
 #include "game/hud/QueueFlags.h"
-#include "game/shell/AreaRecord.h"
-#include "game/shell/LevelStats.h"
+#include "game/profiles/AreaRecord.h"
+#include "game/profiles/LevelStats.h"
 
 #include <array>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "game/actors/Place.h"
 #include "game/airport/Airport.h"
 #include "game/hud/ClickMarker.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -25,7 +25,7 @@ constexpr float Pick_Vertical_Weight = 1.2f;
 
 void Play_On_Effects_Line(const std::string& id, float x)
 {
-    S_GameMain::Get_Instance()->Play_Effect(id, x);
+    GameServices::Get().Play_Effect(id, x);
 }
 
 } // namespace
@@ -123,7 +123,7 @@ bool AirportClicks::Offer_To_First_List()
 
 Airplane* AirportClicks::Pick_Airplane() const
 {
-    const bool bubble_clicking = S_GameMain::Get_Instance()->Get_Config().Get_Bubble_Clicking();
+    const bool bubble_clicking = GameServices::Get().Uses_Bubble_Clicking();
     Airplane* picked = nullptr;
     for (Airplane* airplane : mAirport.Get_Airplanes())
         if (Is_Candidate(*airplane, bubble_clicking) && (!picked || airplane->Get_Z() > picked->Get_Z()))
@@ -253,7 +253,7 @@ void AirportClicks::Play(const std::string& id)
 // every frame, so it lets go as soon as the mouse leaves.
 void AirportClicks::Update_Cursor()
 {
-    S_GameMain& game = *S_GameMain::Get_Instance();
+    GameServices& game = GameServices::Get();
     if (Screen* screen = game.Get_Screen())
         screen->Set_Cursor(mHand ? CURSOR_HAND : CURSOR_ARROW);
     DrawnCursor* cursor = game.Get_Cursor();

@@ -14,9 +14,9 @@
 #include "game/airport/StaticImage.h"
 #include "game/airport/StaticZImage.h"
 #include "game/hud/ImprovementButton.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <array>
 #include <cmath>

@@ -19,19 +19,16 @@
 #include "game/airport/ClickInput.h"
 #include "game/airport/LevelFinaliser.h"
 #include "game/airport/StageClearMoney.h"
-#include "game/dialogs/FinalReportDialog.h"
-#include "game/dialogs/ImprovementsDialog.h"
-#include "game/dialogs/LevelIntroDialog.h"
-#include "game/dialogs/PauseOverlay.h"
 #include "game/airport/DepthLayer.h"
 #include "game/airport/StageLevelFile.h"
 #include "game/hud/InGameGUI.h"
 #include "game/hud/ShowAreaLevel.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/LevelPerformance.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
+#include "game/profiles/LevelPerformance.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -115,11 +112,10 @@ void Airport::Prepare_Level()
     }
     // The shop's FINISH launches the level; a game without its dialogs
     // (unit tests) launches it at once.
-    ImprovementsDialog* shop = S_GameMain::Get_Instance()->Get_Scenes().improvements;
-    if (Opens_Shop(stage, level) && shop) {
+    if (Opens_Shop(stage, level)) {
         mState = Shop;
-        shop->Open(*this, stage, level);
-        return;
+        if (GameServices::Get().Open_Improvements(stage, level))
+            return;
     }
     Launch_Level();
 }
@@ -130,11 +126,11 @@ void Airport::Create_Stage(User& user)
     const int level = user.Get_CurrentLevel();
     mSchedule.Clear();
     Run_Stage_Script(stage);
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     const std::string file = resources.Get_FileName(Format_Number_Id("STAGE_LEVELS.%d", stage));
     LevelPerformance& record = user.Get_Level_Performance(stage, level);
     // A game tip is read before the first airplane comes in.
-    const bool tip_first = S_GameMain::Get_Instance()->Shows_Tips() && user.Get_Tip() < Game_Tip_Count();
+    const bool tip_first = GameServices::Get().Shows_Tips() && user.Get_Tip() < Game_Tip_Count();
     StageLevelFile::Read(
         file, RESOURCES_DIRECTORY, level, [&record](int improvement) { return record.Has_Improvement(improvement); },
         tip_first, mSchedule);
@@ -172,16 +168,15 @@ void Airport::Launch_Level()
         Auto_Save();
     } else {
         mState = Level_Intro;
-        if (LevelIntroDialog* intro = S_GameMain::Get_Instance()->Get_Scenes().level_intro)
-            intro->Open(mStageInfo.mName, user.Get_CurrentLevel());
+        GameServices::Get().Open_Level_Intro(mStageInfo.mName, user.Get_CurrentLevel());
     }
     mAirplanesCreated = 0;
 }
 
 void Airport::Start_Music(bool with_intro)
 {
-    MusicChannel* music = S_GameMain::Get_Instance()->Get_Music_Player();
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    MusicChannel* music = GameServices::Get().Get_Music_Player();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mMusic.id = mStageInfo.mMusic;
     Sample* intro = with_intro ? resources.Find_Sample(mMusic.id + ".INTRO") : nullptr;
     Sample* loop = resources.Find_Sample(mMusic.id + ".LOOP");
@@ -200,7 +195,7 @@ void Airport::Start_Music(bool with_intro)
 void Airport::Stop_Music()
 {
     mMusic.state = 0;
-    if (MusicChannel* music = S_GameMain::Get_Instance()->Get_Music_Player())
+    if (MusicChannel* music = GameServices::Get().Get_Music_Player())
         music->Stop();
 }
 
@@ -281,7 +276,7 @@ void Airport::Freeze()
     if (mFreezeCount++ > 0)
         return;
     mFrozen = true;
-    if (Line* line = S_GameMain::Get_Instance()->Get_Third_Line())
+    if (Line* line = GameServices::Get().Get_Third_Line())
         line->Pause();
 }
 
@@ -290,7 +285,7 @@ void Airport::Unfreeze()
     if (mFreezeCount == 0 || --mFreezeCount > 0)
         return;
     mFrozen = false;
-    if (Line* line = S_GameMain::Get_Instance()->Get_Third_Line())
+    if (Line* line = GameServices::Get().Get_Third_Line())
         line->Resume();
 }
 
@@ -299,7 +294,7 @@ void Airport::Clear_Freeze()
     mFreezeCount = 0;
     mFrozen = false;
     mPauseLogged = false;
-    if (Line* line = S_GameMain::Get_Instance()->Get_Third_Line())
+    if (Line* line = GameServices::Get().Get_Third_Line())
         line->Resume();
 }
 
@@ -312,8 +307,7 @@ void Airport::Update_Freeze(float seconds)
 void Airport::Open_Pause_Overlay()
 {
     Log::Get().Print("Airport: the player asks for the pause overlay\n");
-    if (PauseOverlay* pause = S_GameMain::Get_Instance()->Get_Scenes().pause)
-        pause->Show();
+    GameServices::Get().Show_Pause();
 }
 
 // ---- Each frame ---------------------------------------------------------------
@@ -412,7 +406,7 @@ void Airport::Advance_Level_Clock(float step)
     mClock.mElapsed = mClock.mTotal;
     mClock.mTimeOver = true;
     mClock.mSinceTimeOver = 0.0f;
-    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.TIME_OVER");
+    GameServices::Get().Play_Effect("SOUNDS.TIME_OVER");
     Log::Get().Print("> Timer Over\n");
     mScoreBars.Restart_Countdown();
 }
@@ -467,7 +461,7 @@ void Airport::Finalise()
     mFinished.mStageStarsBefore = StageClearMoney::Count_Stars(user, *LevelsDB::Get_Instance(), mFinished.mStage);
     // The play log comes later; its posts are logged meanwhile.
     LevelFinaliser finaliser(
-        user, *LevelsDB::Get_Instance(), S_GameMain::Get_Instance()->Get_Build_Info().Get_Stage_Count(),
+        user, *LevelsDB::Get_Instance(), GameServices::Get().Get_Stage_Count(),
         [this](int award, int data) { Earn_Award(award, data); },
         [](const std::string& status) { Log::Get().Printf("Airport: play log posted (%s)\n", status.c_str()); });
     finaliser.Finalise(mFinished);
@@ -493,8 +487,7 @@ void Airport::Leave_Results()
     user.Update_Dynamic_Difficulty(mFinished.mBarsReached);
     Stop_Music();
     mState = Level_Over;
-    if (FinalReportDialog* report = S_GameMain::Get_Instance()->Get_Scenes().final_report)
-        report->Open(mFinished);
+    GameServices::Get().Open_Final_Report(mFinished);
 }
 
 // ---- Console ---------------------------------------------------------------------

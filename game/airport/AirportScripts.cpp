@@ -12,7 +12,7 @@
 #include "game/airport/PlaneToPlace.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/hud/ImprovementButton.h"
-#include "game/shell/UserScriptBindings.h"
+#include "game/profiles/UserScriptBindings.h"
 
 #include <cstdio>
 #include <exception>

@@ -24,9 +24,9 @@
 #include "game/airport/DepthLayer.h"
 #include "game/hud/InGameGUI.h"
 #include "game/hud/ShowAreaLevel.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/services/GameServices.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +86,7 @@ void Check_Count(int value, int low, int high, const char* what)
 
 std::string Sign()
 {
-    return S_GameMain::Get_Instance()->Get_Build_Info().Get_Sign();
+    return GameServices::Get().Get_Build_Sign();
 }
 
 std::vector<uint8_t> Read_Whole_File(const std::string& name)
@@ -153,7 +153,7 @@ bool Airport::Save_Session(const std::string& name)
     if (!saved) {
         Log::Get().Printf("Airport: the session could not be saved to %s\n", file_name.c_str());
         if (!test_mode)
-            S_GameMain::Get_Instance()->Report_Unsaved(error);
+            GameServices::Get().Report_Unsaved(error);
     } else if (!test_mode) {
         Log::Get().Printf("Airport: session saved to %s %s\n", file_name.c_str(), Session_Summary().c_str());
     }
@@ -296,7 +296,7 @@ void Airport::Auto_Save()
         // the profile's level.
         const bool had_saved_game = user.Get_HasSavedGame();
         user.Set_HasSavedGame(true);
-        if (!S_GameMain::Get_Instance()->Save_Users()) {
+        if (!GameServices::Get().Save_Users()) {
             user.Set_HasSavedGame(had_saved_game);
             Log::Get().Print("Airport: the session is not saved: the profiles could not be saved\n");
             return;
@@ -304,7 +304,7 @@ void Airport::Auto_Save()
         Save_Session(Session_File_Name(user.Get_SlotNumber()));
     } else if (mState == No_Level) {
         user.Set_HasSavedGame(false);
-        S_GameMain::Get_Instance()->Save_Users();
+        GameServices::Get().Save_Users();
     }
 }
 

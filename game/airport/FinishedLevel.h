@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/LevelStats.h"
+#include "game/profiles/LevelStats.h"
 
 // What a level left behind when its time ran out and the field emptied: the
 // airport fills it in and hands it to the finaliser and, once the player has

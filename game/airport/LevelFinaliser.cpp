@@ -2,8 +2,8 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "game/airport/ResultAcceptance.h"
 
 #include "engine/core/Exception.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 #include "game/airport/AirportInterface.h"
 #include "game/airport/LevelClock.h"
 #include "game/hud/GoalBanner.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,14 +84,14 @@ void ScoreBars::Reach_Bar(const LevelClock& clock)
 
     char sound[40];
     std::snprintf(sound, sizeof sound, "SOUNDS.GOAL_%1d_ACHIEVED", mReached);
-    S_GameMain::Get_Instance()->Play_Effect(sound);
+    GameServices::Get().Play_Effect(sound);
     GoalBanner::Celebrate(mReached);
     mCountdown = Countdown_Seconds;
 }
 
 void ScoreBars::Lose_Bar()
 {
-    S_GameMain::Get_Instance()->Play_Effect(mReached == 1 ? "SOUNDS.GOAL_1_LOST" : "SOUNDS.GOAL_GENERIC_LOST");
+    GameServices::Get().Play_Effect(mReached == 1 ? "SOUNDS.GOAL_1_LOST" : "SOUNDS.GOAL_GENERIC_LOST");
     --mReached;
     mFraction += 1.0f;
     mCountdown = Countdown_Seconds;

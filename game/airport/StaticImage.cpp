@@ -5,7 +5,8 @@
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 namespace {
 const ClassRegistration registration("StaticImage", &Create_Default<StaticImage>);
@@ -45,5 +46,5 @@ void StaticImage::Draw()
 
 void StaticImage::Load_Resources()
 {
-    mSurface = S_GameMain::Get_Instance()->Get_Resources().Find_Surface(mSurfaceId);
+    mSurface = GameServices::Get().Get_Resources().Find_Surface(mSurfaceId);
 }

@@ -5,7 +5,8 @@
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 namespace {
 const ClassRegistration registration("StaticZImage", &Create_Default<StaticZImage>);
@@ -47,5 +48,5 @@ void StaticZImage::Draw()
 
 void StaticZImage::Load_Resources()
 {
-    mSurface = S_GameMain::Get_Instance()->Get_Resources().Find_Surface(mSurfaceId);
+    mSurface = GameServices::Get().Get_Resources().Find_Surface(mSurfaceId);
 }

@@ -1,7 +1,7 @@
 #include "game/awards/AwardRecord.h"
 
-#include "game/shell/AwardInfo.h"
-#include "game/shell/User.h"
+#include "game/profiles/AwardInfo.h"
+#include "game/profiles/User.h"
 
 namespace AwardRecord {
 

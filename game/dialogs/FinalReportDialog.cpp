@@ -2,12 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/airport/ResultAcceptance.h"
-#include "game/dialogs/StageSummaryDialog.h"
-#include "game/map/StageMap.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/services/GameServices.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 void FinalReportDialog::Open(const FinishedLevel& finished)
 {
@@ -29,19 +27,19 @@ bool FinalReportDialog::Update(float)
 void FinalReportDialog::Continue()
 {
     mOpen = false;
-    S_GameMain& game = *S_GameMain::Get_Instance();
+    GameServices& game = GameServices::Get();
     User& user = S_UsersManager::Get_Instance()->Get_Current_User();
     if (!mFinished.Is_Failed()) {
         const ResultAcceptance::Next next = ResultAcceptance(user, *LevelsDB::Get_Instance()).Accept(mFinished);
         // A passed stage shows the perfect-scores message or the stage
         // summary; either leads on to the next stage.
         if (next != ResultAcceptance::Next::Stage_Map)
-            game.Get_Scenes().stage_summary->Open(mFinished);
+            game.Open_Stage_Summary(mFinished);
     }
     // The results are the player's progress: kept before anything else. The
     // session saved when the level ended is spent with them: resumed, it
     // would pay the same level out a second time.
     user.Set_HasSavedGame(false);
     game.Save_Users();
-    game.Get_Scenes().map->Start();
+    game.Start_Stage_Map();
 }

@@ -2,20 +2,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/screen/Screen.h"
+#include "engine/core/resource/ResourceManager.h"
 #include "game/dialogs/MainMenu.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
+#include "game/services/SceneSwitches.h"
 
 void LoadingScreen::Start()
 {
-    S_GameMain::Get_Instance()->Get_Scene_Switches().Ask([this] { Load(); });
+    GameServices::Get().Get_Scene_Switches().Ask([this] { Load(); });
 }
 
 void LoadingScreen::Load()
 {
     Log::Get().Print("LoadingScreen: the loading screen would show here; loading everything at once\n");
-    S_GameMain& game = *S_GameMain::Get_Instance();
+    GameServices& game = GameServices::Get();
     game.Get_Resources().Load_Group("PERMANENT_GROUPS");
     // Loading is over: from now on the window's close box asks first.
-    game.Get_Screen()->Set_Loading_In_Progress(false);
-    game.Get_Scenes().main_menu->Start();
+    if (Screen* screen = game.Get_Screen())
+        screen->Set_Loading_In_Progress(false);
+    if (mMenu)
+        mMenu->Start();
 }

@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "game/dialogs/LoadingScreen.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
+#include "game/services/SceneSwitches.h"
 
 void LogoIntro::Start()
 {
-    S_GameMain::Get_Instance()->Get_Scene_Switches().Ask([this] { Play(); });
+    GameServices::Get().Get_Scene_Switches().Ask([this] { Play(); });
 }
 
 void LogoIntro::Play()
@@ -17,6 +18,6 @@ void LogoIntro::Play()
         log.Print(mExitLine.c_str());
     if (mNextIntro)
         mNextIntro->Start();
-    else
-        S_GameMain::Get_Instance()->Get_Scenes().loading->Start();
+    else if (mLoading)
+        mLoading->Start();
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-class Object;
+class LoadingScreen;
 
 // A logo intro at start-up (the publisher's, then the maker's): its logo on
 // its own resource group, then the next scene. A stand-in: it logs and ends
@@ -19,6 +19,7 @@ public:
 
     // What starts when the intro ends: the next intro or the loading screen.
     void Set_Next(LogoIntro* next_intro) { mNextIntro = next_intro; }
+    void Set_Next(LoadingScreen* loading) { mLoading = loading; }
     void Start();
 
 private:
@@ -27,4 +28,5 @@ private:
     std::string mGroup;
     std::string mExitLine;
     LogoIntro* mNextIntro = nullptr;
+    LoadingScreen* mLoading = nullptr;
 };

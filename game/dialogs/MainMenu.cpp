@@ -1,15 +1,15 @@
 #include "game/dialogs/MainMenu.h"
 
 #include "engine/core/Log.h"
-#include "game/airport/Airport.h"
 #include "game/map/StageMap.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
+#include "game/services/GameServices.h"
+#include "game/services/SceneSwitches.h"
 
 void MainMenu::Start()
 {
-    S_GameMain::Get_Instance()->Get_Scene_Switches().Ask([this] { Play(); });
+    GameServices::Get().Get_Scene_Switches().Ask([this] { Play(); });
 }
 
 // Play: a first player gets a profile; a saved level is continued (the
@@ -19,14 +19,14 @@ void MainMenu::Play()
 {
     Log& log = Log::Get();
     log.Print("MainMenu: the main menu would open here; pressing Play\n");
-    S_GameMain& game = *S_GameMain::Get_Instance();
     const User& user = S_UsersManager::Get_Instance()->Get_Or_Make_Current_User();
     if (user.Get_HasSavedGame()) {
         log.Print("MainMenu: the continue-game question would ask here; continuing the saved level\n");
-        if (game.Get_Airport()->Resume_Session())
+        if (GameServices::Get().Resume_Session())
             return;
     } else if (user.Get_FurtherStage() == 0) {
         log.Print("MainMenu: the tutorial question would ask here; no: the map\n");
     }
-    game.Get_Scenes().map->Start();
+    if (mMap)
+        mMap->Start();
 }

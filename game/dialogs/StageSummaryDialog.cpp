@@ -4,10 +4,10 @@
 #include "game/airport/FinishedLevel.h"
 #include "game/airport/StageClearMoney.h"
 #include "game/dialogs/FinalVictoryScene.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
+#include "game/services/GameServices.h"
 
 void StageSummaryDialog::Open(const FinishedLevel& finished)
 {
@@ -23,8 +23,8 @@ void StageSummaryDialog::Continue(User& user, const FinishedLevel& finished)
 {
     LevelsDB& levels = *LevelsDB::Get_Instance();
     const int stage = finished.mStage;
-    if (stage >= S_GameMain::Get_Instance()->Get_Build_Info().Get_Stage_Count())
-        S_GameMain::Get_Instance()->Get_Scenes().final_victory->Start();
+    if (mFinalVictory && stage >= GameServices::Get().Get_Stage_Count())
+        mFinalVictory->Start();
     if (!levels.Is_Level(stage + 1, 1)) {
         Log::Get().Printf("StageSummaryDialog: stage %d is the last with levels: its last level again\n", stage);
         return;

@@ -2,6 +2,7 @@
 
 #include "game/dialogs/StandInDialog.h"
 
+class FinalVictoryScene;
 struct FinishedLevel;
 class User;
 
@@ -13,7 +14,11 @@ class StageSummaryDialog : public StandInDialog
 public:
     const char* Get_Class_Name() const override { return "StageSummaryDialog"; }
     void Open(const FinishedLevel& finished);
+    // What follows the game's last stage.
+    void Set_Final_Victory(FinalVictoryScene* victory) { mFinalVictory = victory; }
 
 private:
-    static void Continue(User& user, const FinishedLevel& finished);
+    void Continue(User& user, const FinishedLevel& finished);
+
+    FinalVictoryScene* mFinalVictory = nullptr;
 };

@@ -7,7 +7,8 @@
 #include "game/airport/AirportInterface.h"
 #include "game/hud/BonusStar.h"
 #include "game/hud/LightFan.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <array>
@@ -117,6 +118,6 @@ void ComboExplosion::Spawn_Companions() const
 
 void ComboExplosion::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mRemark = resources.Find_Surface(Remark_Id);
 }

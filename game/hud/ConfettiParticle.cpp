@@ -6,7 +6,8 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,6 @@ void ConfettiParticle::Draw()
 
 void ConfettiParticle::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mPicture = resources.Find_Surface(Confetti_Id);
 }

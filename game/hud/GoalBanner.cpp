@@ -8,7 +8,8 @@
 #include "game/airport/AirportInterface.h"
 #include "game/hud/BonusStar.h"
 #include "game/hud/ConfettiParticle.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,6 @@ void GoalBanner::Draw()
 
 void GoalBanner::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mPicture = resources.Find_Surface("EFFECTS.GOAL_BANNER." + std::to_string(mBar));
 }

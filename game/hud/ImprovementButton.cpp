@@ -7,7 +7,8 @@
 #include "engine/graphics/surface/Surface.h"
 #include "game/actors/Airplane.h"
 #include "game/airport/AirportInterface.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,7 @@ float Fade(float amount, bool up, float step)
 
 void Play_On_Effects_Line(const std::string& id)
 {
-    S_GameMain::Get_Instance()->Play_Effect(id);
+    GameServices::Get().Play_Effect(id);
 }
 
 } // namespace
@@ -188,7 +189,7 @@ void ImprovementButton::Draw()
 
 void ImprovementButton::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mOn = resources.Find_Surface(Data(mKind).on_id);
     mOff = resources.Find_Surface(Data(mKind).off_id);
 }

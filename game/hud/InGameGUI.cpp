@@ -18,7 +18,8 @@
 #include "engine/input/InputCodes.h"
 #include "engine/input/Input.h"
 #include "game/airport/Airport.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,13 +71,13 @@ const std::array<Color, 5> Bar_Colours{{
 
 Surface* Find_Surface(const std::string& id)
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     return resources.Find_Surface(id);
 }
 
 CachedFontTT* Find_Font(const std::string& id)
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     return resources.Find_CachedFontTT(id);
 }
 
@@ -119,7 +120,7 @@ bool Turn(InGameGUI::Wheel& wheel, float seconds)
 // pictures live on.
 Screen* Drawing_Screen(const Surface* picture)
 {
-    if (Screen* screen = S_GameMain::Get_Instance()->Get_Screen())
+    if (Screen* screen = GameServices::Get().Get_Screen())
         return screen;
     const auto* atlas = dynamic_cast<const AtlasSurface*>(picture);
     return atlas ? atlas->Get_Page().Get_Screen() : nullptr;
@@ -256,7 +257,7 @@ void InGameGUI::Update_Menu_Button(float seconds)
 {
     const float step = Menu_Fade_Rate * seconds;
     mHoverFader = std::clamp(mHoverFader + (mHover ? step : -step), 0.0f, 1.0f);
-    Screen* screen = S_GameMain::Get_Instance()->Get_Screen();
+    Screen* screen = GameServices::Get().Get_Screen();
     if (mHover && screen)
         screen->Set_Cursor(CURSOR_HAND);
 }

@@ -4,7 +4,8 @@
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <string>
@@ -69,7 +70,7 @@ void QueueFlag::Draw()
 // the number always names a picture.
 void QueueFlag::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     if (!resources.Find_Resource("INDICATORS.FLAGS.COLOR"))
         return; // no resource list: a flag in a unit test draws nothing
     mColour = resources.Get_Surface("INDICATORS.FLAGS.COLOR");

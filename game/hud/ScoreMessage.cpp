@@ -5,7 +5,8 @@
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/font/CachedFontTT.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,6 +80,6 @@ void ScoreMessage::Draw()
 
 void ScoreMessage::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mFont = resources.Find_CachedFontTT(Font_Id);
 }

@@ -6,7 +6,8 @@
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/font/CachedFontTT.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,5 +69,5 @@ void ShowAreaLevel::Draw()
 
 void ShowAreaLevel::Load_Resources()
 {
-    mFont = S_GameMain::Get_Instance()->Get_Resources().Find_CachedFontTT(Font_Id);
+    mFont = GameServices::Get().Get_Resources().Find_CachedFontTT(Font_Id);
 }

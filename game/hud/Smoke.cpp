@@ -5,7 +5,8 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 
@@ -77,6 +78,6 @@ void Smoke::Draw()
 
 void Smoke::Load_Resources()
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     mSurface = resources.Find_Surface(Smoke_Id);
 }

@@ -1,15 +1,15 @@
 #include "game/map/StageMap.h"
 
 #include "engine/core/Log.h"
-#include "game/airport/Airport.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
+#include "game/services/GameServices.h"
+#include "game/services/SceneSwitches.h"
 
 void StageMap::Start()
 {
-    S_GameMain::Get_Instance()->Get_Scene_Switches().Ask([this] { Pick_Current_Level(); });
+    GameServices::Get().Get_Scene_Switches().Ask([this] { Pick_Current_Level(); });
 }
 
 void StageMap::Pick_Current_Level()
@@ -24,5 +24,5 @@ void StageMap::Pick_Current_Level()
     }
     Log::Get().Printf("StageMap: the stage map would open here; level %d-%d follows\n", user.Get_CurrentStage(),
                       user.Get_CurrentLevel());
-    S_GameMain::Get_Instance()->Get_Airport()->Prepare_Level();
+    GameServices::Get().Prepare_Level();
 }

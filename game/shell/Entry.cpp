@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SingleInstanceLock.h"
 #include "game/shell/GameMain.h"
+#include "game/shell/GameMainServices.h"
 #include "game/shell/HeadlessRun.h"
 
 #include <cstdio>
@@ -41,6 +42,7 @@ void Report_Fatal(const std::string& message)
 
 int Run_Game(const LaunchOptions& options)
 {
+    GameMainServices::Install();
     int status = 1;
     try {
         status = Play(options);

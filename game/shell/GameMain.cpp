@@ -37,9 +37,9 @@
 #include "game/shell/FramePacer.h"
 #include "game/shell/FrameTimes.h"
 #include "game/shell/HeadlessRun.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"
-#include "game/shell/SceneSwitches.h"
+#include "game/services/SceneSwitches.h"
 #include "game/shell/Scenes.h"
 
 #include <chrono>

@@ -12,8 +12,8 @@
 #include "game/shell/GameMain.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/LevelResultFile.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <cstdio>
 #include <ctime>

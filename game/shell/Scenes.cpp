@@ -50,7 +50,13 @@ Scenes Scenes::Create_Into(ObjectContainer& root)
     scenes.loading = Add<LoadingScreen>(root);
     scenes.publisher_intro = Add<LogoIntro>(root, "LUMENFOLD_INTRO", "");
     scenes.maker_intro = Add<LogoIntro>(root, "STUDIO_INTRO", "Exited Studio Logo\n");
-    scenes.publisher_intro->Set_Next(scenes.maker_intro);
     scenes.splash = Add<SplashScreen>(root);
+    // Each start-up scene starts the one after it.
+    scenes.splash->Set_Next(scenes.publisher_intro);
+    scenes.publisher_intro->Set_Next(scenes.maker_intro);
+    scenes.maker_intro->Set_Next(scenes.loading);
+    scenes.loading->Set_Next(scenes.main_menu);
+    scenes.main_menu->Set_Map(scenes.map);
+    scenes.stage_summary->Set_Final_Victory(scenes.final_victory);
     return scenes;
 }

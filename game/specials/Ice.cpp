@@ -4,7 +4,7 @@
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
 #include "game/actors/Runway.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ const ClassRegistration registration("Ice", &Create_Default<Ice>);
 Ice::Ice(Runway& runway) : RunwayBlocker(runway, runway.Get_Z() + 1.0f)
 {
     Load_Resources();
-    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.RUNWAY_FREEZING", runway.Get_Position().x);
+    GameServices::Get().Play_Effect("SOUNDS.RUNWAY_FREEZING", runway.Get_Position().x);
 }
 
 const char* Ice::Get_Class_Name() const

@@ -2,7 +2,8 @@
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "game/actors/Runway.h"
-#include "game/shell/GameMain.h"
+#include "engine/core/resource/ResourceManager.h"
+#include "game/services/GameServices.h"
 
 RunwayBlocker::RunwayBlocker(Runway& runway, float depth) : mRunway(&runway)
 {
@@ -33,7 +34,7 @@ void RunwayBlocker::Release_Runway()
 
 Surface* RunwayBlocker::Find_Surface(const std::string& id)
 {
-    ResourceManager& resources = S_GameMain::Get_Instance()->Get_Resources();
+    ResourceManager& resources = GameServices::Get().Get_Resources();
     return resources.Find_Surface(id);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
 #include "game/actors/Runway.h"
-#include "game/shell/GameMain.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <string>
@@ -25,7 +25,7 @@ constexpr float Brushed_Open_At = 0.3f;
 Sand::Sand(Runway& runway) : RunwayBlocker(runway, runway.Get_Position().y + Depth_Offset)
 {
     Load_Resources();
-    S_GameMain::Get_Instance()->Play_Effect("SOUNDS.SAND_APPEARS", runway.Get_Position().x);
+    GameServices::Get().Play_Effect("SOUNDS.SAND_APPEARS", runway.Get_Position().x);
 }
 
 const char* Sand::Get_Class_Name() const

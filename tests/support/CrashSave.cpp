@@ -1,8 +1,8 @@
 #include "support/CrashSave.h"
 
-#include "game/shell/LevelPerformance.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelPerformance.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <csignal>
 #include <random>

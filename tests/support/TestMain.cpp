@@ -1,3 +1,4 @@
+#include "game/shell/GameMainServices.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -12,5 +13,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // Everything the engine writes (log, saves, lock) goes to a private folder.
     TestHome::Install();
+    // The game's parts reach the game's resources, sounds and scenes through
+    // these, as in the game.
+    GameMainServices::Install();
     return RUN_ALL_TESTS();
 }

@@ -13,8 +13,8 @@
 #include "game/airport/PlaneToPlace.h"
 #include "game/hud/QueueFlag.h"
 #include "game/hud/QueueFlags.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "support/DataFolderTest.h"
 
 #include <gmock/gmock.h>

@@ -7,9 +7,9 @@
 #include "game/actors/S_GateDescriptorTable.h"
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "LevelFixture.h"
 #include "support/TestHome.h"
 

@@ -17,10 +17,10 @@
 #include "game/airport/DepthLayer.h"
 #include "game/airport/StaticImage.h"
 #include "game/airport/StaticZImage.h"
-#include "game/shell/LevelPerformance.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelPerformance.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "support/DataFolderTest.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "game/airport/DepthLayer.h"
 #include "game/airport/PlaneToPlace.h"
 #include "game/hud/QueueFlag.h"
-#include "game/shell/S_UsersManager.h"
+#include "game/profiles/S_UsersManager.h"
 #include "support/AnyPlace.h"
 #include "support/TestHome.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/DirectoryID.h"
 #include "game/airport/Airport.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "StageOneField.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "game/airport/LevelFinaliser.h"
 #include "game/airport/ResultAcceptance.h"
 #include "game/airport/StageClearMoney.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/User.h"
 #include "support/DataFolderTest.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/awards/AwardRecord.h"
-#include "game/shell/AwardInfo.h"
-#include "game/shell/User.h"
+#include "game/profiles/AwardInfo.h"
+#include "game/profiles/User.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/shell/AwardInfo.h"
+#include "game/profiles/AwardInfo.h"
 
 #include "engine/core/archive/Archive.h"
 

@@ -2,9 +2,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/core/resource/ResourceManager.h"
 #include "game/shell/GameMain.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "support/DataFolderTest.h"
 
 #include <gtest/gtest.h>

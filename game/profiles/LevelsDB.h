@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
-#include "game/shell/AreaRecord.h"
+#include "game/profiles/AreaRecord.h"
 
 #include <array>
 #include <string>

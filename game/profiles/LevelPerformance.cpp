@@ -1,4 +1,4 @@
-#include "game/shell/LevelPerformance.h"
+#include "game/profiles/LevelPerformance.h"
 
 #include "engine/core/archive/Archive.h"
 

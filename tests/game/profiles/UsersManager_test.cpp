@@ -3,9 +3,9 @@
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "support/DataFolderTest.h"
 #include "support/TestHome.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/LevelStats.h"
+#include "game/profiles/LevelStats.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/LevelVariant.h"
+#include "game/profiles/LevelVariant.h"
 
 // A level of the level database: the normal variant and the variant played
 // when the player owns the stage's extra airplane.

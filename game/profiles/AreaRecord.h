@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/LevelRecord.h"
+#include "game/profiles/LevelRecord.h"
 
 #include <string>
 #include <vector>

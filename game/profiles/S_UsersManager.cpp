@@ -1,4 +1,4 @@
-#include "game/shell/S_UsersManager.h"
+#include "game/profiles/S_UsersManager.h"
 
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/AwardInfo.h"
-#include "game/shell/LevelPerformance.h"
+#include "game/profiles/AwardInfo.h"
+#include "game/profiles/LevelPerformance.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 // that was running, never one torn down or half started.
 
 #include "engine/core/object/ObjectContainer.h"
-#include "game/shell/SceneSwitches.h"
+#include "game/services/SceneSwitches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/shell/LevelsDB.h"
+#include "game/profiles/LevelsDB.h"
 
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Exception.h"
@@ -7,8 +7,8 @@
 #include "engine/core/resource/ResourceManager.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/platform/Platform.h"
-#include "game/shell/GameMain.h"
-#include "game/shell/User.h"
+#include "game/services/GameServices.h"
+#include "game/profiles/User.h"
 
 #include <cstdio>
 
@@ -48,13 +48,13 @@ void Check_Rising_Bars(const LevelVariant& variant, int stage, int level, bool e
 void LevelsDB::Solve_Dependencies()
 {
     // The table is found through the game's resource list.
-    S_GameMain::Solve_Dependencies();
+    GameServices::Get().Solve_Dependencies();
     Prepare_Holder();
 }
 
 void LevelsDB::Load()
 {
-    const std::string file = S_GameMain::Get_Instance()->Get_Resources().Get_FileName("LEVELS_DB");
+    const std::string file = GameServices::Get().Get_Resources().Get_FileName("LEVELS_DB");
     Load_File(file, RESOURCES_DIRECTORY);
 }
 

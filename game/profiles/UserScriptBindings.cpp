@@ -1,13 +1,13 @@
-#include "game/shell/UserScriptBindings.h"
+#include "game/profiles/UserScriptBindings.h"
 
 #include "engine/core/Exception.h"
 #include "engine/core/TextConversion.h"
 #include "engine/script/ScriptText.h"
-#include "game/shell/AwardInfo.h"
-#include "game/shell/LevelPerformance.h"
-#include "game/shell/LevelStats.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
+#include "game/profiles/AwardInfo.h"
+#include "game/profiles/LevelPerformance.h"
+#include "game/profiles/LevelStats.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 
 #include <cstddef>
 #include <exception>

@@ -1,10 +1,10 @@
-#include "game/shell/User.h"
+#include "game/profiles/User.h"
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
 #include "engine/core/archive/ArchiveChecks.h"
-#include "game/shell/LevelsDB.h"
+#include "game/profiles/LevelsDB.h"
 
 #include <algorithm>
 #include <limits>

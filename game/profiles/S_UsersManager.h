@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
-#include "game/shell/User.h"
+#include "game/profiles/User.h"
 
 #include <memory>
 #include <string>

@@ -5,10 +5,10 @@
 #include "engine/core/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/script/ScriptHost.h"
-#include "game/shell/LevelsDB.h"
-#include "game/shell/S_UsersManager.h"
-#include "game/shell/User.h"
-#include "game/shell/UserScriptBindings.h"
+#include "game/profiles/LevelsDB.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
+#include "game/profiles/UserScriptBindings.h"
 #include "support/TestHome.h"
 
 #include <gmock/gmock.h>
