@@ -22,10 +22,4 @@ std::unique_ptr<AudioDevice> Create_Queued_Audio_Device(Mixer& mixer);
 // while no device is open.
 std::string Get_Audio_Driver();
 
-// Processors of the machine, and those this process may run on.
-int Count_System_Cores();
-int Count_Process_Cores();
-// Names the calling thread for debuggers and `top -H`.
-void Name_Current_Thread(const char* name);
-
 } // namespace Platform

@@ -1,6 +1,6 @@
 #include "engine/platform/ScreenWindow.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
@@ -8,7 +8,7 @@
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/FrameLayout.h"
 #include "engine/platform/SdlInputSource.h"
-#include "engine/platform/SdlVideo.h"
+#include "engine/platform/os/SdlVideo.h"
 #include "engine/platform/X11WindowSize.h"
 
 #include <SDL.h>

@@ -5,7 +5,7 @@
 
 #include "engine/audio/Line.h"
 #include "engine/audio/MusicChannel.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"

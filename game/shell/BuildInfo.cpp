@@ -1,5 +1,5 @@
 #include "game/shell/BuildInfo.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"

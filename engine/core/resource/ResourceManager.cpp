@@ -1,5 +1,5 @@
 #include "engine/core/resource/ResourceManager.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/resource/AnimationCollectionResource.h"

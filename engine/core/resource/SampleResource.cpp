@@ -2,7 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sample.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/resource/ResourceGroup.h"

@@ -1,5 +1,5 @@
 #include "engine/core/resource/SurfaceResource.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/resource/TT_FontResource.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/font/Face.h"
 

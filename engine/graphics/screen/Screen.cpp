@@ -1,13 +1,13 @@
 #include "engine/graphics/screen/Screen.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Texture.h"
-#include "engine/platform/NewFile.h"
+#include "engine/platform/os/NewFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "ScriptFixture.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/resource/ResourceManager.h"
 #include "engine/platform/Platform.h"

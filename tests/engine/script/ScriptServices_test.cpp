@@ -2,7 +2,7 @@
 
 #include "engine/audio/Line.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/resource/ResourceManager.h"
 #include "engine/graphics/image/Image.h"

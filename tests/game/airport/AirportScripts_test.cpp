@@ -1,7 +1,7 @@
 // The stage scripts against the airport: small scripts of a test data folder
 // build a field through sAirport, the way the shipped stages do.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/core/console/Console.h"
 #include "engine/core/language/S_LanguageManager.h"

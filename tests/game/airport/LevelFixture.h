@@ -3,7 +3,7 @@
 // The first level of the first stage, laid out as its script does, with a
 // schedule of the test's own: a level that runs without the stage scripts.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/airport/Airport.h"
 #include "game/shell/LevelsDB.h"
 #include "game/shell/S_UsersManager.h"

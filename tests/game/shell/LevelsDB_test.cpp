@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/resource/ResourceManager.h"
 #include "game/shell/GameMain.h"

@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/file/File.h"
 #include "game/shell/LevelsDB.h"
 #include "game/shell/S_UsersManager.h"

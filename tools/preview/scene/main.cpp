@@ -10,7 +10,7 @@
 // there yet are skipped with a line on stderr.
 
 #include "engine/core/Exception.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/image/ImageFile.h"
 #include "engine/graphics/screen/Screen.h"

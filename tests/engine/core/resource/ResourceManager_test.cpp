@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/resource/AnimationCollectionResource.h"
 #include "engine/core/resource/RealGroupLoadingHandle.h"

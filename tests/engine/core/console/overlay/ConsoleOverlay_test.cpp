@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/console/ConsoleCommand.h"
 #include "engine/core/console/ConsoleOverlay.h"
 #include "engine/core/console/ConsoleVariable.h"

@@ -1,9 +1,11 @@
-#include "engine/platform/Platform.h"
-#include "engine/platform/SdlVideo.h"
+#include "engine/platform/os/Os.h"
+#include "engine/platform/os/SdlVideo.h"
 
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 namespace Platform {
 namespace {
@@ -69,6 +71,19 @@ void Message_Box(const std::string& text, const std::string& caption)
 bool Ask_Yes_No(const std::string& text, const std::string& caption)
 {
     return Handlers().ask_yes_no(text, caption);
+}
+
+float Get_Double_Click_Time()
+{
+    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
+    int milliseconds = 0;
+    if (hint) {
+        std::string text = hint;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+        if (result.ec == std::errc() && milliseconds > 0)
+            return static_cast<float>(milliseconds) / 1000.0f;
+    }
+    return 0.4f;
 }
 
 } // namespace Platform

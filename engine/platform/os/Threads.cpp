@@ -1,4 +1,4 @@
-#include "engine/platform/AudioPlatform.h"
+#include "engine/platform/os/Threads.h"
 
 #include <pthread.h>
 #include <sched.h>

@@ -1,9 +1,9 @@
-#include "engine/core/Exception.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <sys/stat.h>
 
 TEST(FoldersTest, EverythingWrittenGoesUnderTheHomeOverride)
@@ -27,8 +27,8 @@ TEST(FoldersTest, UnknownFolderNumbersAreRefused)
         try {
             Platform::Get_Directory_Path(id);
             ADD_FAILURE() << id;
-        } catch (const Nimbo::Exception& error) {
-            EXPECT_EQ(error.Get_Message(), "Directory requested not recognised");
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "Directory requested not recognised");
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "engine/platform/OsLanguage.h"
+#include "engine/platform/os/OsLanguage.h"
 
 #include <SDL.h>
 

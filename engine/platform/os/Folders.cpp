@@ -1,9 +1,9 @@
-#include "engine/core/Exception.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,7 +148,7 @@ std::string Get_Directory_Path(int id)
         Make_Folders(path, 0755);
         return path;
     default:
-        throw Nimbo::Exception("Directory requested not recognised");
+        throw std::invalid_argument("Directory requested not recognised");
     }
 }
 

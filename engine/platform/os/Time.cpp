@@ -1,4 +1,4 @@
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 #include <SDL.h>
 

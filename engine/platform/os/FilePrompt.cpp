@@ -1,4 +1,4 @@
-#include "engine/platform/FilePrompt.h"
+#include "engine/platform/os/FilePrompt.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "engine/platform/NewFile.h"
+#include "engine/platform/os/NewFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
-#include "engine/platform/SdlVideo.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/SdlVideo.h"
+#include "engine/platform/os/Os.h"
 
 #include <SDL.h>
 
