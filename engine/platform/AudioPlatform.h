@@ -2,6 +2,8 @@
 
 // The system side of sound output. No SDL or system header here.
 
+#include "engine/audio/AudioOutputs.h"
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,9 @@ std::unique_ptr<AudioDevice> Create_Callback_Audio_Device(Mixer& mixer);
 // The output device whose worker pushes blocks into the system's queue,
 // never more than two in flight (device kind 2).
 std::unique_ptr<AudioDevice> Create_Queued_Audio_Device(Mixer& mixer);
+
+// Both devices above, for the mixer.
+AudioOutputs Get_Sdl_Audio_Outputs();
 
 // The system audio driver in use ("pulseaudio", "alsa", "dummy" ...), empty
 // while no device is open.

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/console/Console.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "game/shell/GameMain.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "game/shell/GameConfig.h"
 

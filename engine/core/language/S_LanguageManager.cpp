@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/language/LanguageNames.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/platform/os/OsLanguage.h"
 

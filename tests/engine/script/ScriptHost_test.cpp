@@ -2,7 +2,7 @@
 
 #include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/platform/Platform.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"

@@ -6,7 +6,7 @@
 #include "engine/core/console/Console.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
 #include "game/actors/Gate.h"
 #include "game/actors/Runway.h"

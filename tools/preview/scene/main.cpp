@@ -14,7 +14,7 @@
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/image/ImageFile.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "tools/preview/scene/Field.h"
 
 #include <cstdio>

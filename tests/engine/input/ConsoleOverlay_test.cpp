@@ -1,6 +1,6 @@
 #include "engine/platform/os/DirectoryID.h"
 #include "engine/core/console/ConsoleCommand.h"
-#include "engine/core/console/ConsoleOverlay.h"
+#include "engine/input/ConsoleOverlay.h"
 #include "engine/core/console/ConsoleVariable.h"
 #include "engine/graphics/font/CachedFontTT.h"
 #include "engine/graphics/font/Face.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/resource/Resource.h"
+#include "engine/resource/Resource.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/screen/Direct3DRenderer.h"
+#include "engine/renderer/Direct3DRenderer.h"
 #include "engine/graphics/screen/RendererId.h"
-#include "engine/graphics/screen/ScreenOpenGL.h"
+#include "engine/renderer/ScreenOpenGL.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/core/console/ConsoleOverlay.h"
+#include "engine/input/ConsoleOverlay.h"
 
 #include "engine/core/math/Box2.h"
 #include "engine/core/math/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Matrix2.h"
-#include "engine/core/resource/Resource.h"
+#include "engine/resource/Resource.h"
 
 #include <memory>
 

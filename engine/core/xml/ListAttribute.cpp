@@ -1,4 +1,4 @@
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 
 namespace {
 

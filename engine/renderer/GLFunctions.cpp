@@ -1,4 +1,4 @@
-#include "engine/graphics/screen/GLFunctions.h"
+#include "engine/renderer/GLFunctions.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "engine/core/resource/RealGroupLoadingHandle.h"
+#include "engine/resource/RealGroupLoadingHandle.h"
 #include "engine/core/Log.h"
-#include "engine/core/resource/Resource.h"
-#include "engine/core/resource/ResourceGroup.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/Resource.h"
+#include "engine/resource/ResourceGroup.h"
+#include "engine/resource/ResourceManager.h"
 
 #include <algorithm>
 

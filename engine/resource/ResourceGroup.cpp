@@ -1,5 +1,5 @@
-#include "engine/core/resource/ResourceGroup.h"
-#include "engine/core/resource/Resource.h"
+#include "engine/resource/ResourceGroup.h"
+#include "engine/resource/Resource.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
 
 ResourceGroup::ResourceGroup(std::string name, Screen* owner) : mName(std::move(name)), mOwner(owner)

@@ -1,7 +1,7 @@
 #include "engine/core/Exception.h"
 #include "engine/graphics/screen/RendererId.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 

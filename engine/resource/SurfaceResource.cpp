@@ -1,4 +1,4 @@
-#include "engine/core/resource/SurfaceResource.h"
+#include "engine/resource/SurfaceResource.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"

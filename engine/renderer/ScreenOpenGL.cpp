@@ -1,9 +1,9 @@
-#include "engine/graphics/screen/ScreenOpenGL.h"
+#include "engine/renderer/ScreenOpenGL.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/image/Image.h"
-#include "engine/graphics/screen/TextureOpenGL.h"
+#include "engine/renderer/TextureOpenGL.h"
 #include "engine/graphics/texture/TextureSize.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "engine/core/resource/SampleResource.h"
+#include "engine/resource/SampleResource.h"
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sample.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/core/resource/ResourceGroup.h"
+#include "engine/resource/ResourceGroup.h"
 #include "engine/graphics/screen/Screen.h"
 
 void SampleResource::Load(ResourceGroup& group)

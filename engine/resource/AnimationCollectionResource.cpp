@@ -1,4 +1,4 @@
-#include "engine/core/resource/AnimationCollectionResource.h"
+#include "engine/resource/AnimationCollectionResource.h"
 #include "engine/core/Exception.h"
 
 void AnimationCollectionResource::Add_Files_To_List(std::vector<std::string>& list)

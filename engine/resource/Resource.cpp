@@ -1,4 +1,4 @@
-#include "engine/core/resource/Resource.h"
+#include "engine/resource/Resource.h"
 
 Resource::~Resource() = default;
 

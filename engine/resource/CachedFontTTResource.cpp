@@ -1,7 +1,7 @@
-#include "engine/core/resource/CachedFontTTResource.h"
+#include "engine/resource/CachedFontTTResource.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/font/CachedFontTT.h"
 #include "engine/graphics/font/Face.h"
 

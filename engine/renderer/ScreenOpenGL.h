@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/screen/GLFunctions.h"
+#include "engine/renderer/GLFunctions.h"
 #include "engine/graphics/screen/PrimitiveBatch.h"
 #include "engine/platform/ScreenWindow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/resource/Resource.h"
+#include "engine/resource/Resource.h"
 
 // A file that its user opens itself (tables, scripts, the language file):
 // the payload is the path, there whether the group is loaded or not.

@@ -1,4 +1,4 @@
-#include "engine/graphics/screen/Direct3DRenderer.h"
+#include "engine/renderer/Direct3DRenderer.h"
 #include "engine/core/DLLManager.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"

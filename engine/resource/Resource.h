@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/resource/ResourceKind.h"
+#include "engine/resource/ResourceKind.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "engine/graphics/screen/TextureOpenGL.h"
+#include "engine/renderer/TextureOpenGL.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/image/Image.h"
-#include "engine/graphics/screen/ScreenOpenGL.h"
+#include "engine/renderer/ScreenOpenGL.h"
 #include "engine/graphics/texture/DxtEncoder.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/core/resource/TT_FontResource.h"
+#include "engine/resource/TT_FontResource.h"
 
 #include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
