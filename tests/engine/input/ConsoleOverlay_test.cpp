@@ -12,7 +12,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "support/TestHome.h"
 
-#include "../../../graphics/screen/ScreenFixture.h"
+#include "../graphics/screen/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
