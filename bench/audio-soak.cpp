@@ -40,12 +40,12 @@ const char* const kTunes[] = {"music/main_loop.ogg", "music/shopping_loop.ogg", 
 
 std::unique_ptr<Mixer> Open_Mixer()
 {
-    auto mixer = std::make_unique<Mixer>(Mixer::DEVICE_DEFAULT);
+    auto mixer = std::make_unique<Mixer>(Mixer::DEVICE_DEFAULT, Platform::Get_Sdl_Audio_Outputs());
     if (mixer->Get_Device()->Get_Kind() == Mixer::DEVICE_NULL && !std::getenv("SDL_AUDIODRIVER")) {
         // No sound card: SDL's dummy driver still runs a real device thread.
         mixer.reset();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        mixer = std::make_unique<Mixer>(Mixer::DEVICE_DEFAULT);
+        mixer = std::make_unique<Mixer>(Mixer::DEVICE_DEFAULT, Platform::Get_Sdl_Audio_Outputs());
     }
     return mixer;
 }

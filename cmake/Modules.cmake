@@ -31,8 +31,20 @@ function(farhops_module target)
   set_property(GLOBAL APPEND PROPERTY FARHOPS_MODULE_LINES "${target} ${folders} ${depends}")
 endfunction()
 
+# farhops_umbrella(<target> DEPENDS <module>...)
+# An INTERFACE library that stands for the modules it links, for whoever
+# links the whole set (the game, the tests, the tools). Linking it covers an
+# include of any of its modules' headers.
+function(farhops_umbrella target)
+  cmake_parse_arguments(UMBRELLA "" "" "DEPENDS" ${ARGN})
+  add_library(${target} INTERFACE)
+  target_link_libraries(${target} INTERFACE ${UMBRELLA_DEPENDS})
+  list(JOIN UMBRELLA_DEPENDS "," depends)
+  set_property(GLOBAL APPEND PROPERTY FARHOPS_MODULE_LINES "${target} INTERFACE ${depends}")
+endfunction()
+
 # Writes the declared graph for the check: one line per library, its folders
-# and the libraries it links, separated by commas.
+# (INTERFACE for an umbrella) and the libraries it links, separated by commas.
 function(farhops_write_module_graph file)
   get_property(lines GLOBAL PROPERTY FARHOPS_MODULE_LINES)
   list(JOIN lines "\n" content)

@@ -7,6 +7,10 @@ Each library owns folders. An include of a header in another library's
 folder must be covered by a declared link of the including library; every
 declared link must be used by some include; the links must not form a cycle;
 and the graph block of docs/ARCHITECTURE.md must list the same links.
+
+An umbrella (folders "INTERFACE") owns no folder and stands for the libraries
+it links: linking it covers an include of any of theirs, and it counts as
+used when one of theirs is included.
 """
 import os
 import re
@@ -22,7 +26,8 @@ def read_graph(path):
             parts = line.split()
             if not parts:
                 continue
-            name, folders = parts[0], parts[1].split(',')
+            name = parts[0]
+            folders = [] if parts[1] == 'INTERFACE' else parts[1].split(',')
             depends = set(parts[2].split(',')) if len(parts) > 2 else set()
             modules[name] = (folders, depends)
     return modules
@@ -55,6 +60,20 @@ def used_links(modules, root):
                         if target and target != name:
                             used[name].setdefault(target, f'{source} includes "{header}"')
     return used
+
+
+def members(name, modules):
+    """The libraries with folders that linking `name` stands for: itself,
+    or for an umbrella everything under it."""
+    if name not in modules:
+        return set()
+    folders, depends = modules[name]
+    if folders:
+        return {name}
+    found = set()
+    for dep in depends:
+        found |= members(dep, modules)
+    return found
 
 
 def find_cycle(modules):
@@ -102,12 +121,15 @@ def main():
     root = sys.argv[2]
     faults = []
     used = used_links(modules, root)
-    for name, (_, depends) in sorted(modules.items()):
+    for name, (folders, depends) in sorted(modules.items()):
+        if not folders:
+            continue
+        covered = set().union(*(members(dep, modules) for dep in depends))
         for target, example in sorted(used[name].items()):
-            if target not in depends:
+            if target not in covered:
                 faults.append(f'{name} does not link {target}, but {example}')
         for dep in sorted(depends):
-            if dep in modules and dep not in used[name]:
+            if dep in modules and not members(dep, modules) & set(used[name]):
                 faults.append(f'{name} links {dep} but includes none of its headers')
     cycle = find_cycle(modules)
     if cycle:

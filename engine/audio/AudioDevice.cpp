@@ -3,7 +3,6 @@
 #include "engine/audio/NullDevice.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AudioPlatform.h"
 
 AudioDevice::~AudioDevice() = default;
 
@@ -27,12 +26,12 @@ void AudioDevice::Check()
     throw Nimbo::Exception(message);
 }
 
-std::unique_ptr<AudioDevice> Create_Audio_Device(Mixer& mixer, int kind)
+std::unique_ptr<AudioDevice> Create_Audio_Device(Mixer& mixer, int kind, const AudioOutputs& outputs)
 {
     Log& log = Log::Get();
     std::unique_ptr<AudioDevice> device;
-    if (kind == Mixer::DEVICE_DEFAULT || kind == Mixer::DEVICE_DSOUND) {
-        device = Platform::Create_Callback_Audio_Device(mixer);
+    if ((kind == Mixer::DEVICE_DEFAULT || kind == Mixer::DEVICE_DSOUND) && outputs.callback) {
+        device = outputs.callback(mixer);
         try {
             device->Init();
         } catch (const Nimbo::Exception& failure) {
@@ -43,8 +42,8 @@ std::unique_ptr<AudioDevice> Create_Audio_Device(Mixer& mixer, int kind)
             kind = Mixer::DEVICE_WMM;
         }
     }
-    if (!device && kind == Mixer::DEVICE_WMM) {
-        device = Platform::Create_Queued_Audio_Device(mixer);
+    if (!device && kind == Mixer::DEVICE_WMM && outputs.queued) {
+        device = outputs.queued(mixer);
         try {
             device->Init();
         } catch (const Nimbo::Exception& failure) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioOutputs.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -68,5 +70,6 @@ void AudioDevice::Guard(Body&& body)
 
 // The first device of `kind` that starts, falling back as the log says:
 // kinds 0 and 1 try the callback device, then the queued one; 2 the queued
-// one; whatever is left (and 3, 4) gets the null device.
-std::unique_ptr<AudioDevice> Create_Audio_Device(Mixer& mixer, int kind);
+// one; whatever is left (and 3, 4, and a kind whose output `outputs` lacks)
+// gets the null device.
+std::unique_ptr<AudioDevice> Create_Audio_Device(Mixer& mixer, int kind, const AudioOutputs& outputs);

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioThread.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AudioPlatform.h"
+#include "engine/platform/os/Threads.h"
 
 void AudioThread::Start(std::function<void()> run)
 {

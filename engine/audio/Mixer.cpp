@@ -20,10 +20,10 @@ float Clamp(float value, float low, float high)
 
 } // namespace
 
-Mixer::Mixer(int device_kind) : mMaster(new Line(*this)), mRequestedKind(device_kind)
+Mixer::Mixer(int device_kind, const AudioOutputs& outputs) : mMaster(new Line(*this)), mRequestedKind(device_kind)
 {
     if (device_kind != DEVICE_NONE)
-        mDevice = Create_Audio_Device(*this, device_kind);
+        mDevice = Create_Audio_Device(*this, device_kind, outputs);
 }
 
 Mixer::~Mixer()

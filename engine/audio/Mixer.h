@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/DirectoryID.h"
+#include "engine/audio/AudioOutputs.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <atomic>
 #include <cstddef>
@@ -50,8 +51,8 @@ public:
     static constexpr int kRate = 44100;
 
     // Creates the mixer with the first device of `device_kind` that starts
-    // (falling back to the null device).
-    explicit Mixer(int device_kind);
+    // among the system's `outputs` (falling back to the null device).
+    explicit Mixer(int device_kind, const AudioOutputs& outputs = {});
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

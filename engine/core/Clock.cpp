@@ -1,6 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 #include <cmath>
 

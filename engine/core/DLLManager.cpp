@@ -1,6 +1,6 @@
 #include "engine/core/DLLManager.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 void S_DLLManager::Solve_Dependencies()
 {

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 #include <cerrno>
 #include <cstdarg>

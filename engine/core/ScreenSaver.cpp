@@ -1,5 +1,5 @@
 #include "engine/core/ScreenSaver.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 namespace {
 

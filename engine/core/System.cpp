@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/console/ConsoleFunctionsRegistry.h"
 #include "engine/core/file/FilePack.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 void S_System::Solve_Dependencies()
 {

@@ -2,7 +2,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/input/InputSource.h"
-#include "engine/platform/Platform.h"
 
 void S_Input::Solve_Dependencies()
 {
@@ -36,13 +35,13 @@ void S_Input::Update()
     mMouse.Roll_Over();
     mMouse.Set_Double_Click_Time(S_System::Get_Instance()->Get_Double_Click_Time());
 
-    InputSource& window = Platform::Get_System_Input_Source();
+    InputSource* window = Get_Window_Input_Source();
     InputEvent event;
-    if (mSource && mSource != &window)
-        while (window.Poll(event)) {
+    if (window && mSource && mSource != window)
+        while (window->Poll(event)) {
         }
-    InputSource& source = mSource ? *mSource : window;
-    while (source.Poll(event)) {
+    InputSource* source = mSource ? mSource : window;
+    while (source && source->Poll(event)) {
         mKeyboard.Apply(event);
         mMouse.Apply(event);
     }

@@ -13,3 +13,9 @@ public:
     // The oldest event not read yet; false when there is none left.
     virtual bool Poll(InputEvent& event) = 0;
 };
+
+// The window's messages as a source. The platform's window puts its source
+// in when it opens; until then (a tool, a test without a window) there is
+// none.
+void Set_Window_Input_Source(InputSource* source);
+InputSource* Get_Window_Input_Source();

@@ -2,6 +2,8 @@
 
 // The system side of sound output. No SDL or system header here.
 
+#include "engine/audio/AudioOutputs.h"
+
 #include <memory>
 #include <string>
 
@@ -18,14 +20,11 @@ std::unique_ptr<AudioDevice> Create_Callback_Audio_Device(Mixer& mixer);
 // never more than two in flight (device kind 2).
 std::unique_ptr<AudioDevice> Create_Queued_Audio_Device(Mixer& mixer);
 
+// Both devices above, for the mixer.
+AudioOutputs Get_Sdl_Audio_Outputs();
+
 // The system audio driver in use ("pulseaudio", "alsa", "dummy" ...), empty
 // while no device is open.
 std::string Get_Audio_Driver();
-
-// Processors of the machine, and those this process may run on.
-int Count_System_Cores();
-int Count_Process_Cores();
-// Names the calling thread for debuggers and `top -H`.
-void Name_Current_Thread(const char* name);
 
 } // namespace Platform

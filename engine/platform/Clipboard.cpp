@@ -1,6 +1,6 @@
 #include "engine/core/TextConversion.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/SdlVideo.h"
+#include "engine/platform/os/SdlVideo.h"
 
 #include <SDL.h>
 

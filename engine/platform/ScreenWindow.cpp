@@ -1,14 +1,16 @@
 #include "engine/platform/ScreenWindow.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/file/File.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/FrameLayout.h"
+#include "engine/input/InputSource.h"
+#include "engine/platform/AudioPlatform.h"
 #include "engine/platform/SdlInputSource.h"
-#include "engine/platform/SdlVideo.h"
+#include "engine/platform/os/SdlVideo.h"
 #include "engine/platform/X11WindowSize.h"
 
 #include <SDL.h>
@@ -109,7 +111,25 @@ ScreenWindow::ScreenWindow(const ScreenSettings& settings) : Screen(settings)
     const Vector2i smallest = FrameLayout::Minimum_Window_Size(Get_Width(), Get_Height());
     SDL_SetWindowMinimumSize(mWindow, smallest.x, smallest.y);
     Set_Cursor(0);
+    // The input service reads the messages this window pumps.
+    Set_Window_Input_Source(&Platform::Get_SDL_Input_Source());
     Init_Audio(settings.audio_device);
+}
+
+void ScreenWindow::Init_Audio(int device_kind)
+{
+    Log::Get().Print("Screen Init_Audio\n");
+    mMixer = std::make_unique<Mixer>(device_kind, Platform::Get_Sdl_Audio_Outputs());
+    Set_Mixer(mMixer.get());
+}
+
+void ScreenWindow::Destroy_Audio()
+{
+    if (!mMixer)
+        return;
+    Log::Get().Print("Screen Destroy_Audio\n");
+    Set_Mixer(nullptr);
+    mMixer.reset();
 }
 
 ScreenWindow::~ScreenWindow()

@@ -5,7 +5,9 @@
 #include "engine/platform/PointerMapping.h"
 
 #include <array>
+#include <memory>
 
+class Mixer;
 struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_WindowEvent;
@@ -88,6 +90,9 @@ private:
     // The system cursor shows when the game wants it or the pointer is
     // outside the window; SDL is told only when that changes.
     void Update_Cursor_Visibility();
+    // The sound output opens with the window and closes first.
+    void Init_Audio(int device_kind);
+    void Destroy_Audio();
     // The pointer in the window's coordinates, wherever it is.
     Vector2f Get_Pointer_In_Window() const;
     // How window coordinates map to frame pixels right now.
@@ -98,4 +103,5 @@ private:
     void* mContext = nullptr;
     std::array<SDL_Cursor*, 8> mCursors{};
     bool mCursorShown = true;
+    std::unique_ptr<Mixer> mMixer;
 };

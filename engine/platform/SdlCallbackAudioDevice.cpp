@@ -129,4 +129,9 @@ std::unique_ptr<AudioDevice> Create_Callback_Audio_Device(Mixer& mixer)
     return std::make_unique<SdlCallbackAudioDevice>(mixer);
 }
 
+AudioOutputs Get_Sdl_Audio_Outputs()
+{
+    return {Create_Callback_Audio_Device, Create_Queued_Audio_Device};
+}
+
 } // namespace Platform

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/SdlVideo.h"
+#include "engine/platform/os/SdlVideo.h"
 
 #include <SDL.h>
 
@@ -105,19 +105,6 @@ int Get_Video_Memory()
 {
     // Neither SDL nor Mesa reports it portably.
     return -1;
-}
-
-float Get_Double_Click_Time()
-{
-    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
-    int milliseconds = 0;
-    if (hint) {
-        std::string text = hint;
-        auto result = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
-        if (result.ec == std::errc() && milliseconds > 0)
-            return static_cast<float>(milliseconds) / 1000.0f;
-    }
-    return 0.4f;
 }
 
 } // namespace Platform

@@ -1,9 +1,9 @@
 #include "engine/script/ScriptHost.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/file/File.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/script/ScriptBindings.h"
 
 using namespace AngelScript;

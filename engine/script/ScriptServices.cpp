@@ -8,7 +8,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/input/InputCodes.h"
 #include "engine/input/Keyboard.h"

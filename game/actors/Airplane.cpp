@@ -19,7 +19,7 @@
 #include "game/hud/BlackSmoke.h"
 #include "game/hud/QueueFlags.h"
 #include "game/hud/SmokeTail.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 #include "game/profiles/LevelStats.h"
 #include "game/profiles/S_UsersManager.h"

@@ -6,7 +6,7 @@
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/PlanesColorPalette.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/actors/AirplaneVoice.h"
 
 #include "engine/audio/Line.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/services/GameServices.h"
 

@@ -1,11 +1,11 @@
 #include "game/actors/DescriptorTable.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/console/Console.h"
-#include "engine/core/resource/ListAttribute.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/core/xml/ListAttribute.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <memory>

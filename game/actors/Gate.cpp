@@ -15,7 +15,7 @@
 #include "game/airport/PlaneToPlace.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/hud/ComboExplosion.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "game/actors/Airplane.h"
 #include "game/airport/AirportInterface.h"
 #include "game/airport/Graph.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "game/airport/Graph.h"
 #include "game/airport/Graph_Node.h"
 #include "game/hud/ComboExplosion.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 #include "game/specials/Fog.h"
 #include "game/specials/Ice.h"

@@ -5,7 +5,7 @@
 
 #include "engine/audio/Line.h"
 #include "engine/audio/MusicChannel.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
@@ -23,7 +23,7 @@
 #include "game/airport/StageLevelFile.h"
 #include "game/hud/InGameGUI.h"
 #include "game/hud/ShowAreaLevel.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 #include "game/profiles/LevelPerformance.h"
 #include "game/profiles/LevelsDB.h"

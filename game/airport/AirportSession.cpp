@@ -16,7 +16,7 @@
 #include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/file/SafeFileWriter.h"
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/platform/Platform.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Place.h"

@@ -1,7 +1,7 @@
 #include "game/airport/StageLevelFile.h"
 
 #include "engine/core/Exception.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "game/airport/PlaneSchedule.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/dialogs/MainMenu.h"
 #include "game/services/GameServices.h"
 #include "game/services/SceneSwitches.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/file/File.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/dialogs/LogoIntro.h"
 #include "game/services/GameServices.h"
 #include "game/services/SceneSwitches.h"

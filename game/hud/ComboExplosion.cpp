@@ -7,7 +7,7 @@
 #include "game/airport/AirportInterface.h"
 #include "game/hud/BonusStar.h"
 #include "game/hud/LightFan.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

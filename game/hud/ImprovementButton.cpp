@@ -7,7 +7,7 @@
 #include "engine/graphics/surface/Surface.h"
 #include "game/actors/Airplane.h"
 #include "game/airport/AirportInterface.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "engine/input/InputCodes.h"
 #include "engine/input/Input.h"
 #include "game/airport/Airport.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "game/profiles/LevelsDB.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/core/resource/ListAttribute.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/core/xml/ListAttribute.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/platform/Platform.h"
 #include "game/services/GameServices.h"

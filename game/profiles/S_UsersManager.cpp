@@ -1,6 +1,6 @@
 #include "game/profiles/S_UsersManager.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"

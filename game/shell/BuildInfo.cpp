@@ -1,9 +1,9 @@
 #include "game/shell/BuildInfo.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "game/shell/GameConfig.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/console/ConsoleOverlay.h"
+#include "engine/input/ConsoleOverlay.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/core/console/ConsoleFunctionsRegistry.h"
 #include "engine/core/console/ConsoleVariable.h"
 #include "engine/core/file/SafeFileWriter.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/core/xml/XMLWriter.h"
 #include "engine/graphics/screen/FrameLayout.h"

@@ -15,7 +15,7 @@
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/graphics/font/FontTestCard.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "engine/input/DrawnCursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"

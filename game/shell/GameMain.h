@@ -5,7 +5,7 @@
 #include "engine/core/console/ConsoleCommand.h"
 #include "engine/core/console/ConsoleVariable.h"
 #include "engine/core/object/ObjectContainer.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"

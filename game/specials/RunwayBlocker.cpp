@@ -2,7 +2,7 @@
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "game/actors/Runway.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
 
 RunwayBlocker::RunwayBlocker(Runway& runway, float depth) : mRunway(&runway)

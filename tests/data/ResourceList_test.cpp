@@ -4,7 +4,7 @@
 
 #include "DataChecks.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "engine/platform/Platform.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/shell/GameMain.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <cstddef>
 #include <cstdint>

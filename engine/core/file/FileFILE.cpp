@@ -1,6 +1,6 @@
 #include "engine/core/file/FileFILE.h"
 #include "engine/core/file/FileMem.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 #include <cerrno>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/file/FileFILE.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/os/Os.h"
 
 #include <cerrno>
 #include <cstdio>

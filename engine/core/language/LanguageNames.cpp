@@ -1,5 +1,5 @@
 #include "engine/core/language/LanguageNames.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/language/LanguageNames.h"
-#include "engine/core/resource/ListAttribute.h"
+#include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
-#include "engine/platform/OsLanguage.h"
+#include "engine/platform/os/OsLanguage.h"
 
 #include <algorithm>
 #include <cstdint>

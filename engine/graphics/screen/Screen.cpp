@@ -1,13 +1,12 @@
 #include "engine/graphics/screen/Screen.h"
-#include "engine/audio/Mixer.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Texture.h"
-#include "engine/platform/NewFile.h"
+#include "engine/platform/os/NewFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,22 +41,7 @@ Screen::Screen(const ScreenSettings& settings)
 
 Screen::~Screen()
 {
-    Destroy_Audio();
     Detach_Textures();
-}
-
-void Screen::Init_Audio(int device_kind)
-{
-    Log::Get().Print("Screen Init_Audio\n");
-    mMixer = std::make_unique<Mixer>(device_kind);
-}
-
-void Screen::Destroy_Audio()
-{
-    if (!mMixer)
-        return;
-    Log::Get().Print("Screen Destroy_Audio\n");
-    mMixer.reset();
 }
 
 void Screen::Draw_Box(float x1, float y1, float x2, float y2, const Color& color, bool additive)

@@ -200,7 +200,8 @@ public:
     // Captures the frame into the next free "Shot%04d.png" (or ".jpg") of the
     // pictures folder, claiming the name so that two shots never share it.
     // The sound mixer; null until the window exists and after it is gone.
-    Mixer* Get_Mixer() const { return mMixer.get(); }
+    // The window owns it (it pumps the mixer with its messages).
+    Mixer* Get_Mixer() const { return mMixer; }
 
     // False when all of Shot0000 to Shot0999 exist or the save fails.
     bool Take_Screen_Shot(bool in_png_format, int quality);
@@ -223,9 +224,9 @@ protected:
     // The renderer releases every device texture before it loses its device
     // and the textures leave the screen when it goes.
     void Detach_Textures();
-    // The window opens the sound output with itself and closes it first.
-    void Init_Audio(int device_kind);
-    void Destroy_Audio();
+    // The window hands over the mixer it opens with itself, and null when
+    // it closes it.
+    void Set_Mixer(Mixer* mixer) { mMixer = mixer; }
 
     std::u16string mTitle;
     int mBpp;
@@ -250,7 +251,7 @@ protected:
 
 private:
     friend class Texture;
-    std::unique_ptr<Mixer> mMixer;
+    Mixer* mMixer = nullptr;
     void Add_Texture(Texture* texture);
     void Remove_Texture(Texture* texture);
 

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
+#include "engine/platform/AudioPlatform.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 
@@ -55,7 +56,7 @@ TEST(AudioDevice, KindsPickTheirDevices)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        Mixer mixer(c.kind);
+        Mixer mixer(c.kind, Platform::Get_Sdl_Audio_Outputs());
         ASSERT_NE(mixer.Get_Device(), nullptr);
         EXPECT_EQ(mixer.Get_Device()->Get_Kind(), c.device);
         EXPECT_EQ(mixer.Get_Requested_Device_Kind(), c.kind);
@@ -71,7 +72,7 @@ TEST(AudioDevice, FallsBackToNullWhenSdlCannotOpenADevice)
 {
     AudioDriver driver("no-such-driver");
     const size_t start = TestHome::Read_Log().size();
-    Mixer mixer(Mixer::DEVICE_DEFAULT);
+    Mixer mixer(Mixer::DEVICE_DEFAULT, Platform::Get_Sdl_Audio_Outputs());
     EXPECT_EQ(mixer.Get_Device()->Get_Kind(), Mixer::DEVICE_NULL);
     Expect_In_Order(Log_Since(start), {"DSoundDevice::Init\n", "Couldn't initialize DSoundDevice: ",
                                        "Switching to WindowsNativeDevice\n", "WindowsNativeDevice::Init\n",
@@ -101,7 +102,7 @@ TEST(AudioDevice, ATuneThatCannotBeReadStopsAloneAndTheDevicePlaysOn)
     for (int kind : {Mixer::DEVICE_NULL, Mixer::DEVICE_DSOUND, Mixer::DEVICE_WMM}) {
         SCOPED_TRACE(kind);
         const size_t log_start = TestHome::Read_Log().size();
-        Mixer mixer(kind);
+        Mixer mixer(kind, Platform::Get_Sdl_Audio_Outputs());
         const std::string missing = TestHome::Path() + "gone.ogg";
         mixer.Get_Master_Line().Play(mixer.Create_Sample(missing, true, ABSOLUTE_DIRECTORY, "MUSICS.GONE"), 1, 1, 0);
         const std::string line =

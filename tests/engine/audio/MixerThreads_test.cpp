@@ -2,7 +2,7 @@
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
 #include "engine/audio/MusicChannel.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 

@@ -2,7 +2,7 @@
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
 #include "engine/audio/StreamSample.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"

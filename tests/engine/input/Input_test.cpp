@@ -2,7 +2,7 @@
 #include "engine/core/TextConversion.h"
 #include "engine/core/console/Console.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScanCode.h"
 #include "engine/input/ScriptedInputSource.h"

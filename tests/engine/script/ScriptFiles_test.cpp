@@ -1,6 +1,6 @@
 #include "ScriptFixture.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/archive/ArchiveWriter.h"

@@ -1,8 +1,8 @@
 #include "ScriptFixture.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/platform/Platform.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"

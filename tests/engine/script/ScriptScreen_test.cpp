@@ -1,10 +1,10 @@
 #include "ScriptFixture.h"
 
-#include "engine/core/DirectoryID.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "engine/platform/Platform.h"
 #include "support/TestHome.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/Line.h"
 #include "engine/audio/Mixer.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/core/resource/ResourceManager.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/ScanCode.h"

@@ -1,5 +1,5 @@
 #include "../ArchiveTape.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/AirplaneRenderer.h"
 #include "game/actors/Gate.h"

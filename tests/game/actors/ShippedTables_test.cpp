@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GasStationDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"

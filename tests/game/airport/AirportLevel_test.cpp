@@ -1,7 +1,7 @@
 // A level from its launch to its end: arrivals, the level clock at the
 // player's pace, overtime and the states after it.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"

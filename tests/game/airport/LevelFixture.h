@@ -3,7 +3,7 @@
 // The first level of the first stage, laid out as its script does, with a
 // schedule of the test's own: a level that runs without the stage scripts.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/airport/Airport.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"

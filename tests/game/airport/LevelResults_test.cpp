@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/airport/FinishedLevel.h"
 #include "game/airport/LevelFinaliser.h"
 #include "game/airport/ResultAcceptance.h"

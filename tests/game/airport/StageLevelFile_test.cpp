@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/airport/PlaneSchedule.h"
 #include "game/airport/StageLevelFile.h"
 #include "support/DataFolderTest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Gate.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"

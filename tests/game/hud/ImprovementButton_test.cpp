@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"

@@ -2,7 +2,7 @@
 // a script writes lands in the profile, and a missing record stops the
 // script instead of handing it a null reference.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/script/ScriptHost.h"
 #include "game/profiles/LevelsDB.h"

@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/console/ConsoleVariable.h"
 #include "engine/core/math/MathTestSupport.h"

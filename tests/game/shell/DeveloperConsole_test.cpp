@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScanCode.h"

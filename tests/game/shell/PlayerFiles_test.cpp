@@ -3,7 +3,7 @@
 // and saves that fail (a read-only or a full home) are told and logged while
 // the game plays on.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
 #include "game/profiles/LevelsDB.h"

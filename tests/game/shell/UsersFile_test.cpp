@@ -1,7 +1,7 @@
 // The players' profiles file: what is saved comes back, and a damaged file
 // never stops the game nor loses more than the last save.
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
 #include "game/profiles/LevelPerformance.h"

@@ -1,5 +1,5 @@
 #include "../ArchiveTape.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"

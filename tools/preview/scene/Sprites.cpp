@@ -1,6 +1,6 @@
 #include "tools/preview/scene/Sprites.h"
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
 

@@ -10,11 +10,11 @@
 // there yet are skipped with a line on stderr.
 
 #include "engine/core/Exception.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/image/ImageFile.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "tools/preview/scene/Field.h"
 
 #include <cstdio>

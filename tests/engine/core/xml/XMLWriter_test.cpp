@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/core/xml/XMLWriter.h"
 #include "support/TestHome.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/math/Box2.h"
 #include "engine/graphics/font/Face.h"
 #include "engine/graphics/image/Image.h"

@@ -1,4 +1,4 @@
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/file/SafeFileWriter.h"
 #include "engine/graphics/image/ImageFile.h"

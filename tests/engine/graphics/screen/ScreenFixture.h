@@ -4,7 +4,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/graphics/screen/ScreenFactory.h"
+#include "engine/renderer/ScreenFactory.h"
 
 #include <gtest/gtest.h>
 

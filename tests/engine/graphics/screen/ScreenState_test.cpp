@@ -1,5 +1,5 @@
 #include "ScreenFixture.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/console/Console.h"
 #include "engine/core/file/File.h"
 #include "engine/graphics/screen/FrameStatistics.h"

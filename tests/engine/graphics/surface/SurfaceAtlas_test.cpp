@@ -1,5 +1,5 @@
 #include "SurfaceTestSupport.h"
-#include "engine/core/DirectoryID.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/graphics/screen/Texture.h"
 #include "engine/graphics/surface/AtlasDumpSwitch.h"

@@ -1,8 +1,0 @@
-#include "engine/core/resource/AnimationCollectionResource.h"
-#include "engine/core/Exception.h"
-
-void AnimationCollectionResource::Add_Files_To_List(std::vector<std::string>& list)
-{
-    Resource::Add_Files_To_List(list);
-    throw Nimbo::Exception("Code not implemented: FontResource::Add_Files_To_List()");
-}
