@@ -153,7 +153,7 @@ def buttons():
         return "".join(s)
     add("GUI.DIALOGS.BUTTON", "dialogs/button.svg", 70, 50, body(BLUE, BLUE_SHADE, "#bfe3ff", False),
         "dialog button, glossy blue pill, 70 x 50, three-part with 23-px caps (middle 23..47 stretched); centred")
-    add("GUI.DIALOGS.BUTTON_OVER", "dialogs/button_over.svg", 70, 50, body("#5cb0f5", "#3d8bd9", "#ffffff", True),
+    add("GUI.DIALOGS.BUTTON_OVER", "dialogs/button_over.svg", 70, 50, body("#4aa3ee", BLUE, "#d6eeff", True),
         "dialog button lit for hovering: same pill, brighter, with a warm glow; drawn over BUTTON")
 
 
@@ -262,8 +262,8 @@ def combobox():
          '<path d="M 10,12 L 14,7.5" stroke="#ffffff" stroke-width="1.5" stroke-linecap="round" opacity=".8"/>\n']
     add("GUI.DIALOGS.COMBOBOX.ARROW", "dialogs/combobox_arrow.svg", 28, 20, "".join(s),
         "list scroll arrow pointing up, 28 x 20, centred (the lower one is drawn mirrored)")
-    s = [rrect(1, 2, 34, 34, 11, GOLD, ' opacity=".45"'),
-         rrect(1.75, 2.75, 32.5, 32.5, 10.25, "none", ' stroke="%s" stroke-width="1.5"' % GOLD_LIGHT),
+    s = [rrect(1, 2, 34, 34, 11, BLUE_LIGHT, ' opacity=".45"'),
+         rrect(1.75, 2.75, 32.5, 32.5, 10.25, "none", ' stroke="%s" stroke-width="1.5"' % "#d6eeff"),
          '<path d="M 10,6.5 L 26,6.5" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity=".6"/>\n']
     add("GUI.DIALOGS.COMBOBOX.TEXT_REMARK", "dialogs/combobox_text_remark.svg", 36, 38, "".join(s),
         "selected row highlight, 36 x 38, three-part: caps 0..12 and 24..36, middle stretched; top-left drawn at "
@@ -316,7 +316,7 @@ def cloud_shape(cx, cy, s, fill="#ffffff", shade="#d8e8f5", op=1.0):
     return "".join(out)
 
 
-def title_word(x, y, word, size, fill, shade, sw=None, spacing=0):
+def title_word(x, y, word, size, fill, shade, sw=None, spacing=0, clip="upper"):
     """Logo lettering: soft shadow, ink outline, darker lower copy (the crisp shade), face, shine."""
     sw = sw or size * 0.16
     ls = ' letter-spacing="%s"' % fmt(float(spacing)) if spacing else ""
@@ -325,11 +325,11 @@ def title_word(x, y, word, size, fill, shade, sw=None, spacing=0):
             '<text x="%s" y="%s" font-family="Cherry Bomb" font-size="%s" text-anchor="middle"%s fill="%s" stroke="%s" '
             'stroke-width="%s" stroke-linejoin="round">%s</text>\n'
             '<text x="%s" y="%s" font-family="Cherry Bomb" font-size="%s" text-anchor="middle"%s fill="%s">%s</text>\n'
-            '<text x="%s" y="%s" font-family="Cherry Bomb" font-size="%s" text-anchor="middle"%s fill="%s" clip-path="url(#upper)">%s</text>\n'
+            '<text x="%s" y="%s" font-family="Cherry Bomb" font-size="%s" text-anchor="middle"%s fill="%s" clip-path="url(#%s)">%s</text>\n'
             % (fmt(float(x)), fmt(float(y)), fmt(float(size)), ls, SHADOW, SHADOW, fmt(sw), word,
                fmt(float(x)), fmt(float(y)), fmt(float(size)), ls, INK, INK, fmt(sw), word,
                fmt(float(x)), fmt(float(y)), fmt(float(size)), ls, shade, word,
-               fmt(float(x)), fmt(float(y - size * 0.07)), fmt(float(size)), ls, fill, word))
+               fmt(float(x)), fmt(float(y - size * 0.07)), fmt(float(size)), ls, fill, clip, word))
 
 
 def title_defs(upper_y, w, extra=""):
@@ -573,9 +573,11 @@ def hello_sign():
 
 def menu_button_over():
     W, H = 176, 40
-    s = ['<defs>%s<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff3a0" stop-opacity=".55"/>'
-         '<stop offset="1" stop-color="#ffc45a" stop-opacity=".25"/></linearGradient></defs>\n' % blur("gl", 2.2),
-         rrect(4, 4, 168, 32, 12, "#fff3a0", ' opacity=".95" filter="url(#gl)"'),
+    s = ['<defs>%s<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff3a0" stop-opacity=".3"/>'
+         '<stop offset="1" stop-color="#ffc45a" stop-opacity=".08"/></linearGradient>'
+         '<mask id="rim"><rect width="176" height="40" fill="#fff"/><rect x="9" y="8" width="158" height="24" rx="9" fill="#000"/></mask>'
+         '</defs>\n' % blur("gl", 2.2),
+         '<g mask="url(#rim)">' + rrect(4, 4, 168, 32, 12, "#fff3a0", ' opacity=".95" filter="url(#gl)"') + '</g>\n',
          rrect(6, 5, 164, 30, 11, "url(#g)"),
          rrect(6, 5, 164, 30, 11, "none", ' stroke="%s" stroke-width="2.5"' % GOLD_LIGHT),
          rrect(16, 8, 144, 4, 2, "#ffffff", ' opacity=".5"')]
@@ -666,9 +668,9 @@ def passing_plane(front):
 # Loading screen (LOADING_SCREEN.*)
 # ---------------------------------------------------------------------------------------
 BELT_Y = 500
-WEB = "#3d4a6b"
-WEB_SHADE = "#2c3652"
-WEB_LIGHT = "#5a6a92"
+WEB = "#a3a9ba"
+WEB_SHADE = "#7f8598"
+WEB_LIGHT = "#c8cdd9"
 
 
 def webbing(x, w):
@@ -682,7 +684,7 @@ def webbing(x, w):
         x0 = x + k * 5
         s.append('<path d="M %s,9 L %s,29" stroke="%s" stroke-width="1.4" opacity=".6"/>\n' % (fmt(x0 - 4.0), fmt(x0 + 4.0), WEB_SHADE))
         k += 1
-    s.append('<path d="M %s,11 L %s,11 M %s,28 L %s,28" stroke="#8f9cc0" stroke-width="1.2" stroke-dasharray="4 1"/>\n'
+    s.append('<path d="M %s,11 L %s,11 M %s,28 L %s,28" stroke="#5f6578" stroke-width="1.2" stroke-dasharray="4 1"/>\n'
              % (fmt(float(x)), fmt(float(x + w)), fmt(float(x)), fmt(float(x + w))))
     return "".join(s)
 
@@ -734,7 +736,7 @@ def loading_back():
          '<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#eef0f4"/>'
          '<stop offset="1" stop-color="#d8dce6"/></linearGradient>'
          '<clipPath id="win"><rect x="232" y="58" width="336" height="270" rx="112"/></clipPath>%s</defs>\n'
-         % (blur("sh", 4), SKY_LOW, '<clipPath id="upper"><rect x="0" y="0" width="800" height="0"/></clipPath>')]
+         % (blur("sh", 4), SKY_LOW, '<clipPath id="upper2"><rect x="-100" y="-100" width="200" height="124"/></clipPath>')]
     # cabin wall with panel seams
     s.append('<rect width="800" height="600" fill="url(#wall)"/>\n')
     for x in (120, 680):
@@ -783,9 +785,9 @@ def loading_back():
         s.append('<path d="M %d,370 L %d,600" stroke="%s" stroke-width="3"/>\n' % (x, x, NAVY_SHADE))
     s.append('<rect x="0" y="560" width="800" height="40" fill="%s" opacity=".6"/>\n' % NAVY_SHADE)
     # the game's name over the window
-    s.append(title_defs(0, 800))
+    s.append(title_defs(94, 800))
     s.append('<g>' + title_word(372, 110, "Tarmacade", 82, GOLD, ORANGE_SHADE, sw=12) + '</g>\n')
-    s.append('<g transform="translate(610,96) rotate(8)">' + title_word(0, 42, "2", 112, ORANGE, RED_SHADE, sw=12) + '</g>\n')
+    s.append('<g transform="translate(610,96) rotate(8)">' + title_word(0, 42, "2", 112, ORANGE, RED_SHADE, sw=12, clip="upper2") + '</g>\n')
     ribbon = "M 290,150 Q 400,138 510,150 L 510,190 Q 400,178 290,190 Z"
     s.append('<path d="%s" fill="%s"/>\n' % (ribbon, RED_SHADE))
     s.append('<path d="M 290,150 Q 400,138 510,150 L 510,186 Q 400,174 290,186 Z" fill="%s"/>\n' % RED)
