@@ -108,7 +108,9 @@ TEST(ResourceListReader, ReportsWhatTheGameWouldRefuse)
 // ---- The game's resource list ----------------------------------------------------
 
 // Groups the game loads by name; every other group only lives through Load.
-const char* const kLoadedByCode[] = {"LOADING", "PERMANENT_GROUPS", "FINAL_VICTORY", "LUMENFOLD_INTRO", "STUDIO_INTRO"};
+// The main menu loads MAIN_MENU itself, so its pictures leave memory during a level.
+const char* const kLoadedByCode[] = {"LOADING",         "PERMANENT_GROUPS", "FINAL_VICTORY",
+                                     "LUMENFOLD_INTRO", "STUDIO_INTRO",     "MAIN_MENU"};
 
 // Groups reachable from `start` through Load.
 std::set<std::string> Reachable(const ResourceList& list, const std::string& start)

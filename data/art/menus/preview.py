@@ -181,8 +181,7 @@ def dialog(ox, oy):
         white_font(lx, y, name)
     # buttons: normal and hovered, width 140
     for k, (txt, over) in enumerate((("Cancel", False), ("OK", True))):
-        bx, by, bw = ox - 120 + 240 * k - 60 * k, oy + 130, 140
-        bx = ox - 110 if k == 0 else ox + 110
+        bx, by, bw = ox - 110 + 220 * k, oy + 130, 140
         three_part("GUI.DIALOGS.BUTTON", bx - (bw + 28) / 2.0, by - 25, bw + 28, 23, 47)
         if over:
             three_part("GUI.DIALOGS.BUTTON_OVER", bx - (bw + 28) / 2.0, by - 25, bw + 28, 23, 47)
@@ -210,7 +209,6 @@ def main():
     dialog(410, y + 230)
     label(830, y, "Loading screen at the start (b = 0): the tongue in the buckle; the logo screens at half size")
     o('<g transform="translate(830,%d)"><g transform="scale(.5)">' % (y + 10))
-    OUT_before = len(OUT)
     loading(0, 0, 0.0)
     o('</g></g>\n')
     o('<g transform="translate(1230,%d) scale(.5)">' % (y + 10))
@@ -218,7 +216,6 @@ def main():
     o('</g>\n<g transform="translate(1230,%d) scale(.5)">' % (y + 320))
     img("STUDIO_INTRO.LOGO", 0, 0)
     o('</g>\n')
-    del OUT_before
     y += 630
     label(10, y, "Pictures at 2x (dialog kit, belt, sign, glow)")
     x, rowh = 10, 0
