@@ -171,9 +171,9 @@ def checkboxes():
         s.append(rrect(10.2, 10.2, 15.6, 3.5, 1.7, NAVY_SHADE))
         return "".join(s)
     add("GUI.DIALOGS.CHECKBOX_BACK", "dialogs/checkbox_back.svg", 36, 36, well(False),
-        "check box, 36 x 36, centred: cream rim around a navy well")
+        "check box, 36 x 36, centred: cream rim around a navy well", Centered="true")
     add("GUI.DIALOGS.CHECKBOX_OVER", "dialogs/checkbox_over.svg", 36, 36, well(True),
-        "check box lit for hovering, drawn over CHECKBOX_BACK")
+        "check box lit for hovering, drawn over CHECKBOX_BACK", Centered="true")
     tick = "M 9,18 L 16,26 L 29,7"
     s = ['<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" stroke-linejoin="round" '
          'opacity=".35" transform="translate(1,2)"/>\n' % (tick, SHADOW),
@@ -181,7 +181,7 @@ def checkboxes():
          '<path d="%s" fill="none" stroke="%s" stroke-width="4.5" stroke-linecap="round" stroke-linejoin="round"/>\n' % (tick, GREEN),
          '<path d="M 10.5,17.5 L 15.5,23" fill="none" stroke="#c8f5b0" stroke-width="1.5" stroke-linecap="round"/>\n']
     add("GUI.DIALOGS.CHECKBOX_ON", "dialogs/checkbox_on.svg", 36, 36, "".join(s),
-        "green tick, 36 x 36, centred, drawn over the check box when checked")
+        "green tick, 36 x 36, centred, drawn over the check box when checked", Centered="true")
 
 
 def slider():
@@ -206,9 +206,9 @@ def slider():
                  'stroke-linecap="round" opacity=".55"/>\n' % GOLD_SHADE)
         return "".join(s)
     add("GUI.DIALOGS.NIPPLE", "dialogs/nipple.svg", 28, 30, knob(False),
-        "slider knob, 28 x 30, hot-spot (14, 15): the knob's centre, drawn at value x width on the groove line")
+        "slider knob, 28 x 30, hot-spot (14, 15): the knob's centre, drawn at value x width on the groove line", Centered="true")
     add("GUI.DIALOGS.NIPPLE_OVER", "dialogs/nipple_over.svg", 28, 30, knob(True),
-        "slider knob lit for hovering (same hot-spot), drawn over NIPPLE")
+        "slider knob lit for hovering (same hot-spot), drawn over NIPPLE", Centered="true")
 
 
 def editbox():
@@ -261,7 +261,7 @@ def combobox():
          '<path d="M 8,14.5 L 20,14.5" stroke="%s" stroke-width="2" stroke-linecap="round"/>\n' % GOLD_SHADE,
          '<path d="M 10,12 L 14,7.5" stroke="#ffffff" stroke-width="1.5" stroke-linecap="round" opacity=".8"/>\n']
     add("GUI.DIALOGS.COMBOBOX.ARROW", "dialogs/combobox_arrow.svg", 28, 20, "".join(s),
-        "list scroll arrow pointing up, 28 x 20, centred (the lower one is drawn mirrored)")
+        "list scroll arrow pointing up, 28 x 20, centred (the lower one is drawn mirrored)", Centered="true")
     s = [rrect(1, 2, 34, 34, 11, BLUE_LIGHT, ' opacity=".45"'),
          rrect(1.75, 2.75, 32.5, 32.5, 10.25, "none", ' stroke="%s" stroke-width="1.5"' % "#d6eeff"),
          '<path d="M 10,6.5 L 26,6.5" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity=".6"/>\n']
@@ -279,7 +279,7 @@ def page_arrow():
          '<path d="M 5,15 L 24,15 L 24,6 L 43,20 L 24,34 L 24,25 L 5,25 Z" fill="none" stroke="%s" stroke-width="2.5" '
          'stroke-linejoin="round"/>\n' % INK]
     add("GUI.DIALOGS.ARROW", "dialogs/arrow.svg", 48, 40, "".join(s),
-        "page arrow pointing right (next page), 48 x 40, centred; mirrored for the previous page")
+        "page arrow pointing right (next page), 48 x 40, centred; mirrored for the previous page", Centered="true")
 
 
 # ---------------------------------------------------------------------------------------
