@@ -4,8 +4,8 @@
 // must load and hold one of the two states whole.
 //   ./run bench crash-save [KILLS]      last line: kills=... loaded=... lost=...
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/profiles/LevelsDB.h"
 #include "support/CrashSave.h"
 

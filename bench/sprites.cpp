@@ -8,12 +8,12 @@
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/renderer/ScreenFactory.h"
 #include "engine/graphics/screen/Texture.h"
-#include "engine/renderer/TextureOpenGL.h"
 #include "engine/graphics/surface/Surface.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
 #include "engine/platform/Platform.h"
+#include "engine/renderer/ScreenFactory.h"
+#include "engine/renderer/TextureOpenGL.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,6 @@
-#include "engine/core/System.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/core/System.h"
 #include "engine/core/console/ConsoleFunctionsRegistry.h"
 #include "engine/core/file/FilePack.h"
 #include "engine/platform/os/Os.h"

@@ -1,6 +1,6 @@
-#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
 
 void S_Input::Solve_Dependencies()

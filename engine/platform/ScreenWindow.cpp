@@ -1,6 +1,4 @@
-#include "engine/platform/ScreenWindow.h"
 #include "engine/audio/Mixer.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
@@ -9,9 +7,11 @@
 #include "engine/graphics/screen/FrameLayout.h"
 #include "engine/input/InputSource.h"
 #include "engine/platform/AudioPlatform.h"
+#include "engine/platform/ScreenWindow.h"
 #include "engine/platform/SdlInputSource.h"
-#include "engine/platform/os/SdlVideo.h"
 #include "engine/platform/X11WindowSize.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/platform/os/SdlVideo.h"
 
 #include <SDL.h>
 

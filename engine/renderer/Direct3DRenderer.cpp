@@ -1,7 +1,7 @@
-#include "engine/renderer/Direct3DRenderer.h"
 #include "engine/core/DLLManager.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/renderer/Direct3DRenderer.h"
 
 #include <string>
 

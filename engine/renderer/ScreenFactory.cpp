@@ -1,8 +1,8 @@
-#include "engine/renderer/ScreenFactory.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/renderer/Direct3DRenderer.h"
 #include "engine/graphics/screen/RendererId.h"
+#include "engine/renderer/Direct3DRenderer.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "engine/renderer/ScreenOpenGL.h"
 
 namespace {

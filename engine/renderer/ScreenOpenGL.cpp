@@ -1,10 +1,10 @@
-#include "engine/renderer/ScreenOpenGL.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/image/Image.h"
-#include "engine/renderer/TextureOpenGL.h"
 #include "engine/graphics/texture/TextureSize.h"
+#include "engine/renderer/ScreenOpenGL.h"
+#include "engine/renderer/TextureOpenGL.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/renderer/GLFunctions.h"
 #include "engine/graphics/screen/PrimitiveBatch.h"
 #include "engine/platform/ScreenWindow.h"
+#include "engine/renderer/GLFunctions.h"
 
 class TextureOpenGL;
 

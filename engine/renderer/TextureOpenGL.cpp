@@ -1,8 +1,8 @@
-#include "engine/renderer/TextureOpenGL.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/image/Image.h"
-#include "engine/renderer/ScreenOpenGL.h"
 #include "engine/graphics/texture/DxtEncoder.h"
+#include "engine/renderer/ScreenOpenGL.h"
+#include "engine/renderer/TextureOpenGL.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "engine/resource/AnimationCollectionResource.h"
 #include "engine/core/Exception.h"
+#include "engine/resource/AnimationCollectionResource.h"
 
 void AnimationCollectionResource::Add_Files_To_List(std::vector<std::string>& list)
 {

@@ -1,9 +1,9 @@
 #include "engine/resource/CachedFontTTResource.h"
 
 #include "engine/core/Log.h"
-#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/font/CachedFontTT.h"
 #include "engine/graphics/font/Face.h"
+#include "engine/resource/ResourceManager.h"
 
 CachedFontTTResource::CachedFontTTResource(const ResourceManager& manager, SurfaceAtlas& atlas, Options options)
     : Resource(CACHED_FONT_TT_RESOURCE, std::string()), mManager(manager), mAtlas(atlas),

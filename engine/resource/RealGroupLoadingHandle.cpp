@@ -1,5 +1,5 @@
-#include "engine/resource/RealGroupLoadingHandle.h"
 #include "engine/core/Log.h"
+#include "engine/resource/RealGroupLoadingHandle.h"
 #include "engine/resource/Resource.h"
 #include "engine/resource/ResourceGroup.h"
 #include "engine/resource/ResourceManager.h"

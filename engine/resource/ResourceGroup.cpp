@@ -1,6 +1,6 @@
-#include "engine/resource/ResourceGroup.h"
-#include "engine/resource/Resource.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
+#include "engine/resource/Resource.h"
+#include "engine/resource/ResourceGroup.h"
 
 ResourceGroup::ResourceGroup(std::string name, Screen* owner) : mName(std::move(name)), mOwner(owner)
 {

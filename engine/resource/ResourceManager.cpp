@@ -1,18 +1,18 @@
-#include "engine/resource/ResourceManager.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/core/xml/ListAttribute.h"
+#include "engine/core/xml/XMLParser.h"
+#include "engine/graphics/surface/SurfaceAtlas.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/resource/AnimationCollectionResource.h"
 #include "engine/resource/CachedFontTTResource.h"
 #include "engine/resource/FileNameResource.h"
-#include "engine/core/xml/ListAttribute.h"
 #include "engine/resource/RealGroupLoadingHandle.h"
 #include "engine/resource/ResourceGroup.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/resource/SampleResource.h"
 #include "engine/resource/SurfaceResource.h"
 #include "engine/resource/TT_FontResource.h"
-#include "engine/core/xml/XMLParser.h"
-#include "engine/graphics/surface/SurfaceAtlas.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sample.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/resource/ResourceGroup.h"
 #include "engine/graphics/screen/Screen.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/resource/ResourceGroup.h"
 
 void SampleResource::Load(ResourceGroup& group)
 {

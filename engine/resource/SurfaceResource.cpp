@@ -1,7 +1,7 @@
-#include "engine/resource/SurfaceResource.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/resource/SurfaceResource.h"
 
 SurfaceResource::SurfaceResource(std::string path, SurfaceAtlas& atlas, const Options& options)
     : Resource(SURFACE_RESOURCE, std::move(path)), mAtlas(atlas), mOptions(options)

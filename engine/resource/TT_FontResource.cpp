@@ -1,8 +1,8 @@
 #include "engine/resource/TT_FontResource.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/font/Face.h"
+#include "engine/platform/os/DirectoryID.h"
 
 TT_FontResource::TT_FontResource(std::string path, float ascent_factor)
     : Resource(TT_FONT_RESOURCE, std::move(path)), mAscentFactor(ascent_factor)

@@ -1,7 +1,6 @@
 // Files, XML, the archive and the file prompt as the scripts see them. Scripts
 // are data: what they may write is limited (Is_Script_Write_Allowed).
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/archive/Archive.h"
@@ -16,6 +15,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/core/xml/XMLWriter.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/platform/os/FilePrompt.h"
 #include "engine/script/ScriptBindings.h"
 #include "engine/script/ScriptObject.h"

@@ -1,10 +1,10 @@
-#include "engine/script/ScriptHost.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/file/File.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/script/ScriptBindings.h"
+#include "engine/script/ScriptHost.h"
 
 using namespace AngelScript;
 

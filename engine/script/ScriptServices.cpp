@@ -8,11 +8,11 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/input/InputCodes.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/script/ScriptBindings.h"
 #include "engine/script/ScriptText.h"
 

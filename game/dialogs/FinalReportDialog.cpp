@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/airport/ResultAcceptance.h"
-#include "game/services/GameServices.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"
+#include "game/services/GameServices.h"
 
 void FinalReportDialog::Open(const FinishedLevel& finished)
 {

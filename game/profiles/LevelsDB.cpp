@@ -1,14 +1,14 @@
 #include "game/profiles/LevelsDB.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/xml/ListAttribute.h"
-#include "engine/resource/ResourceManager.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/platform/Platform.h"
-#include "game/services/GameServices.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/resource/ResourceManager.h"
 #include "game/profiles/User.h"
+#include "game/services/GameServices.h"
 
 #include <cstdio>
 

@@ -1,6 +1,5 @@
 #include "game/profiles/S_UsersManager.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
@@ -11,6 +10,7 @@
 #include "engine/core/file/AsideFile.h"
 #include "engine/core/file/File.h"
 #include "engine/core/file/SafeFileWriter.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <algorithm>
 #include <cctype>

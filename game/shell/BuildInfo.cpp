@@ -1,10 +1,10 @@
-#include "game/shell/BuildInfo.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"
 #include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
 
 #include <algorithm>

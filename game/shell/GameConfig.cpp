@@ -1,4 +1,3 @@
-#include "game/shell/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/console/ConsoleFunctionsRegistry.h"
 #include "engine/core/console/ConsoleVariable.h"
@@ -8,6 +7,7 @@
 #include "engine/core/xml/XMLWriter.h"
 #include "engine/graphics/screen/FrameLayout.h"
 #include "engine/platform/Platform.h"
+#include "game/shell/GameConfig.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "engine/core/console/ConsoleVariable.h"
 #include "engine/core/object/ObjectContainer.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/services/SceneSwitches.h"
 #include "game/shell/BuildInfo.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/LaunchOptions.h"
-#include "game/services/SceneSwitches.h"
 #include "game/shell/Scenes.h"
 
 #include <chrono>

@@ -9,11 +9,11 @@
 #include "engine/input/ReplayInputSource.h"
 #include "engine/platform/Platform.h"
 #include "game/airport/Airport.h"
+#include "game/profiles/S_UsersManager.h"
+#include "game/profiles/User.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/LaunchOptions.h"
 #include "game/shell/LevelResultFile.h"
-#include "game/profiles/S_UsersManager.h"
-#include "game/profiles/User.h"
 
 #include <cstdio>
 #include <ctime>

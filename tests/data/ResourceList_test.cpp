@@ -4,8 +4,8 @@
 
 #include "DataChecks.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/renderer/ScreenFactory.h"
 #include "engine/platform/Platform.h"
+#include "engine/renderer/ScreenFactory.h"
 #include "game/airport/PlanesColorPalette.h"
 #include "game/shell/GameMain.h"
 

@@ -1,7 +1,7 @@
-#include "engine/core/file/SafeFileWriter.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/file/FileFILE.h"
+#include "engine/core/file/SafeFileWriter.h"
 #include "engine/platform/os/Os.h"
 
 #include <cerrno>

@@ -1,11 +1,11 @@
-#include "engine/core/language/S_LanguageManager.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/language/LanguageNames.h"
+#include "engine/core/language/S_LanguageManager.h"
 #include "engine/core/xml/ListAttribute.h"
 #include "engine/core/xml/XMLParser.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/platform/os/OsLanguage.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "engine/graphics/screen/Screen.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/file/File.h"
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/image/Image.h"
+#include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/screen/Texture.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/platform/os/NewFile.h"
 
 #include <algorithm>

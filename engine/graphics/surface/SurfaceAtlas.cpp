@@ -1,6 +1,5 @@
 #include "engine/graphics/surface/SurfaceAtlas.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/image/Image.h"
@@ -10,6 +9,7 @@
 #include "engine/graphics/surface/AtlasSurface.h"
 #include "engine/graphics/surface/EmptySurface.h"
 #include "engine/graphics/surface/TiledSurface.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <algorithm>
 #include <cstdio>

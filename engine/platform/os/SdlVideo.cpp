@@ -1,5 +1,5 @@
-#include "engine/platform/os/SdlVideo.h"
 #include "engine/platform/os/Os.h"
+#include "engine/platform/os/SdlVideo.h"
 
 #include <SDL.h>
 

@@ -2,10 +2,10 @@
 #include "engine/audio/DynamicHandle.h"
 #include "engine/audio/Line.h"
 #include "engine/audio/StreamSample.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 

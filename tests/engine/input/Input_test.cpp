@@ -1,13 +1,13 @@
+#include "InputTestSupport.h"
 #include "engine/core/System.h"
 #include "engine/core/TextConversion.h"
 #include "engine/core/console/Console.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/renderer/ScreenFactory.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScanCode.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/Platform.h"
-#include "InputTestSupport.h"
+#include "engine/renderer/ScreenFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/math/MathTestSupport.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/renderer/ScreenFactory.h"
-#include "engine/renderer/ScreenOpenGL.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlInputSource.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/renderer/ScreenFactory.h"
+#include "engine/renderer/ScreenOpenGL.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "ScriptFixture.h"
 
-#include "engine/platform/os/DirectoryID.h"
-#include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveMath.h"
+#include "engine/core/archive/ArchiveReader.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
 #include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
 #include "engine/core/math/Transform.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/script/ScriptBindings.h"
 #include "support/TestHome.h"
 

@@ -1,9 +1,9 @@
 #include "ScriptFixture.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
-#include "engine/resource/ResourceManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/resource/ResourceManager.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"
 

@@ -1,11 +1,11 @@
 #include "ScriptFixture.h"
 
-#include "engine/platform/os/DirectoryID.h"
-#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/renderer/ScreenFactory.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/renderer/ScreenFactory.h"
+#include "engine/resource/ResourceManager.h"
 #include "support/TestHome.h"
 
 #include <filesystem>

@@ -2,13 +2,13 @@
 
 #include "engine/audio/Line.h"
 #include "engine/audio/Mixer.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/language/S_LanguageManager.h"
-#include "engine/resource/ResourceManager.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/ScanCode.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
+#include "engine/resource/ResourceManager.h"
 #include "support/TestHome.h"
 
 #include <filesystem>

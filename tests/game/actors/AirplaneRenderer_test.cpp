@@ -1,7 +1,7 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/image/ImageFile.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/AirplaneRenderer.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"

@@ -1,5 +1,5 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/console/Console.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GasStationDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"

@@ -1,5 +1,5 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/language/S_LanguageManager.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"

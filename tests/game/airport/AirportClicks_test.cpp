@@ -1,3 +1,4 @@
+#include "StageOneField.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
@@ -11,7 +12,6 @@
 #include "game/airport/InterfaceItem.h"
 #include "game/airport/PlaneToPlace.h"
 #include "game/hud/ClickMarker.h"
-#include "StageOneField.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

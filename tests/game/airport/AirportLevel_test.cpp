@@ -1,6 +1,7 @@
 // A level from its launch to its end: arrivals, the level clock at the
 // player's pace, overtime and the states after it.
 
+#include "LevelFixture.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
@@ -10,7 +11,6 @@
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"
-#include "LevelFixture.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The stage scripts against the airport: small scripts of a test data folder
 // build a field through sAirport, the way the shipped stages do.
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
 #include "engine/core/console/Console.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
 #include "game/actors/Gate.h"

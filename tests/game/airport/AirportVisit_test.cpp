@@ -1,3 +1,4 @@
+#include "StageOneField.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
@@ -9,7 +10,6 @@
 #include "game/airport/DepthLayer.h"
 #include "game/airport/PlaneToPlace.h"
 #include "game/specials/Fog.h"
-#include "StageOneField.h"
 
 #include <gtest/gtest.h>
 

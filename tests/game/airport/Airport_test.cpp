@@ -1,5 +1,5 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Place.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"

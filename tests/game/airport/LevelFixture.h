@@ -3,12 +3,12 @@
 // The first level of the first stage, laid out as its script does, with a
 // schedule of the test's own: a level that runs without the stage scripts.
 
+#include "StageOneField.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "game/airport/Airport.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"
-#include "StageOneField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/object/ClassRegistry.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/airport/Airport.h"

@@ -1,10 +1,10 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/resource/ResourceManager.h"
-#include "game/shell/GameMain.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"
+#include "game/shell/GameMain.h"
 #include "support/DataFolderTest.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // a script writes lands in the profile, and a missing record stops the
 // script instead of handing it a null reference.
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Log.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/script/ScriptHost.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"

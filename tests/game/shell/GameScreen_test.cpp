@@ -1,5 +1,5 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/GameProcess.h"
 #include "support/TestHome.h"
 #include "support/TextOrder.h"

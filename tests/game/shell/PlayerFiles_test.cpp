@@ -3,9 +3,9 @@
 // and saves that fail (a read-only or a full home) are told and logged while
 // the game plays on.
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"

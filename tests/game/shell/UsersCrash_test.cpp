@@ -1,5 +1,5 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/file/File.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"

@@ -1,9 +1,9 @@
 // The players' profiles file: what is saved comes back, and a damaged file
 // never stops the game nor loses more than the last save.
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/File.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "game/profiles/LevelPerformance.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"

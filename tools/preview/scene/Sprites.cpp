@@ -1,8 +1,8 @@
 #include "tools/preview/scene/Sprites.h"
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <cstdio>
 

@@ -10,10 +10,10 @@
 // there yet are skipped with a line on stderr.
 
 #include "engine/core/Exception.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/image/ImageFile.h"
 #include "engine/graphics/screen/Screen.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "engine/renderer/ScreenFactory.h"
 #include "tools/preview/scene/Field.h"
 

@@ -1,8 +1,8 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/language/LanguageNames.h"
 #include "engine/core/language/S_LanguageManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/DataFolderTest.h"
 #include "support/TestHome.h"
 

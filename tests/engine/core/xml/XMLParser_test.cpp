@@ -1,6 +1,6 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/core/xml/XMLParser.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/xml/XMLParser.h"
 #include "engine/core/xml/XMLWriter.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/math/Box2.h"
 #include "engine/graphics/font/Face.h"
 #include "engine/graphics/image/Image.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/platform/os/DirectoryID.h"
+#include "ImageTestSupport.h"
 #include "engine/core/Exception.h"
 #include "engine/core/file/SafeFileWriter.h"
 #include "engine/graphics/image/ImageFile.h"
-#include "ImageTestSupport.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/TestHome.h"
 
 #include <zlib.h>

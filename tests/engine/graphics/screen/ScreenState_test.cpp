@@ -1,8 +1,8 @@
 #include "ScreenFixture.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/console/Console.h"
 #include "engine/core/file/File.h"
 #include "engine/graphics/screen/FrameStatistics.h"
+#include "engine/platform/os/DirectoryID.h"
 #include "support/TestHome.h"
 
 #include <filesystem>

@@ -1,5 +1,4 @@
 #include "SurfaceTestSupport.h"
-#include "engine/platform/os/DirectoryID.h"
 #include "engine/core/Exception.h"
 #include "engine/graphics/screen/Texture.h"
 #include "engine/graphics/surface/AtlasDumpSwitch.h"
@@ -7,6 +6,7 @@
 #include "engine/graphics/surface/EmptySurface.h"
 #include "engine/graphics/surface/TiledSurface.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/os/DirectoryID.h"
 
 #include <filesystem>
 
