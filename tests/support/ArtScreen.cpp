@@ -2,9 +2,9 @@
 
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/Screen.h"
-#include "engine/renderer/ScreenFactory.h"
 #include "engine/platform/Platform.h"
-#include "game/airport/PlanesColorPalette.h"
+#include "engine/renderer/ScreenFactory.h"
+#include "game/actors/PlanesColorPalette.h"
 #include "game/shell/GameMain.h"
 
 #include <cstdio>

@@ -1,6 +1,8 @@
 #include "engine/platform/os/DirectoryID.h"
+#include "StageOneField.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"
@@ -9,9 +11,7 @@
 #include "game/airport/AirportClicks.h"
 #include "game/airport/ClickClassifier.h"
 #include "game/airport/InterfaceItem.h"
-#include "game/airport/PlaneToPlace.h"
 #include "game/hud/ClickMarker.h"
-#include "StageOneField.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
