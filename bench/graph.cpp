@@ -7,7 +7,7 @@
 // "us_per_frame=<value>", and checks that a warmed-up search allocates
 // nothing.
 
-#include "game/airport/Graph.h"
+#include "game/actors/Graph.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,11 +2,11 @@
 
 #include "engine/graphics/font/CachedFontTT.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/actors/AirplaneDescriptor.h"
-#include "game/actors/S_AirplaneDescriptorTable.h"
-#include "game/airport/AirportInterface.h"
-#include "game/airport/PlanesColorPalette.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/actors/AirplaneDescriptor.h"
+#include "game/actors/AirportInterface.h"
+#include "game/actors/PlanesColorPalette.h"
+#include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

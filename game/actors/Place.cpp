@@ -6,10 +6,10 @@
 #include "engine/core/math/Transform.h"
 #include "engine/graphics/screen/Screen.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/actors/Airplane.h"
-#include "game/airport/AirportInterface.h"
-#include "game/airport/Graph.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/actors/Airplane.h"
+#include "game/actors/AirportInterface.h"
+#include "game/actors/Graph.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

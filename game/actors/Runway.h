@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actors/Place.h"
+#include "game/specials/BlockableRunway.h"
 
 class Fog;
 class Ice;
@@ -12,7 +13,7 @@ class Surface;
 // inside the combo window multiply the points, shown by the combo arrows
 // along the runway; usage arrows show where a reserved airplane will roll.
 // Fog, ice and sand dropped on an idle runway close it until they clear.
-class Runway : public Place
+class Runway : public Place, public BlockableRunway
 {
 public:
     enum State
@@ -57,6 +58,9 @@ public:
     bool Is_Busy(Airplane& airplane) override;
     bool Can_Accept(Airplane& airplane, bool show_hint) override;
     Vector2f Get_Hover_Scale() const override;
+    // Where the blockers lying on the runway find it (see BlockableRunway).
+    const Vector2f& Get_Position() const override { return Place::Get_Position(); }
+    float Get_Z() const override { return Place::Get_Z(); }
     bool Is_Skippable(Airplane&) override { return false; }
     void Load_Resources() override;
 
@@ -66,7 +70,7 @@ public:
     void Add_Ice();
     void Add_Sand();
     // A blocker has cleared: the runway forgets it and opens again.
-    void Blocker_Released(const Object& blocker);
+    void Blocker_Released(const Object& blocker) override;
     Fog* Get_Fog() const { return mFog; }
     Ice* Get_Ice() const { return mIce; }
     Sand* Get_Sand() const { return mSand; }

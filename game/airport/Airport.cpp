@@ -6,14 +6,14 @@
 #include "engine/graphics/screen/Screen.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Place.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/airport/AirportClicks.h"
 #include "game/airport/AirportScripts.h"
 #include "game/airport/DepthLayer.h"
-#include "game/airport/PlaneToPlace.h"
 #include "game/awards/AwardRecord.h"
-#include "game/services/GameServices.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"
+#include "game/services/GameServices.h"
 
 #include <algorithm>
 #include <cstdio>

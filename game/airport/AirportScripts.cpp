@@ -8,9 +8,9 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/script/ScriptText.h"
+#include "game/actors/PlaneToPlace.h"
+#include "game/actors/PlanesColorPalette.h"
 #include "game/airport/Airport.h"
-#include "game/airport/PlaneToPlace.h"
-#include "game/airport/PlanesColorPalette.h"
 #include "game/hud/ImprovementButton.h"
 #include "game/profiles/UserScriptBindings.h"
 

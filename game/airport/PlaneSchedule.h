@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/airport/PlaneToPlace.h"
+#include "game/actors/PlaneToPlace.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/archive/Archive.h"
 #include "engine/core/archive/ArchiveChecks.h"
-#include "game/airport/AirportInterface.h"
+#include "game/actors/AirportInterface.h"
 #include "game/airport/LevelClock.h"
 #include "game/hud/GoalBanner.h"
 #include "game/services/GameServices.h"

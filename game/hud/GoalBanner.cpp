@@ -5,10 +5,10 @@
 #include "engine/core/math/Random.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/airport/AirportInterface.h"
-#include "game/hud/BonusStar.h"
-#include "game/hud/ConfettiParticle.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/actors/AirportInterface.h"
+#include "game/actors/BonusStar.h"
+#include "game/hud/ConfettiParticle.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/actors/Airplane.h"
-#include "game/airport/AirportInterface.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/actors/Airplane.h"
+#include "game/actors/AirportInterface.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -6,12 +6,12 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
+#include "game/actors/Graph_Node.h"
 #include "game/actors/Place.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/actors/Runway.h"
 #include "game/airport/Airport.h"
 #include "game/airport/AirportClicks.h"
-#include "game/airport/Graph_Node.h"
-#include "game/airport/PlaneToPlace.h"
 #include "game/shell/GameMain.h"
 
 #include <algorithm>

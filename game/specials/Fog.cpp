@@ -4,7 +4,7 @@
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/actors/Runway.h"
+#include "game/specials/BlockableRunway.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr float Depth_Offset = 4.0f;    // in front of the runway and what stand
 const Color Space_Gas_Tint(159.0f / 255.0f, 1.0f, 175.0f / 255.0f, 1.0f);
 } // namespace
 
-Fog::Fog(Runway& runway, bool space_gas)
+Fog::Fog(BlockableRunway& runway, bool space_gas)
     : RunwayBlocker(runway, runway.Get_Position().y + Depth_Offset), mSpaceGas(space_gas)
 {
     Load_Resources();

@@ -13,7 +13,7 @@ public:
     static constexpr float Release_Time = 15.0f;
 
     Fog() = default;
-    Fog(Runway& runway, bool space_gas);
+    Fog(BlockableRunway& runway, bool space_gas);
 
     const char* Get_Class_Name() const override;
     void Serialize(Archive& archive) override;

@@ -3,8 +3,8 @@
 #include "engine/core/math/Transform.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/actors/Runway.h"
 #include "game/services/GameServices.h"
+#include "game/specials/BlockableRunway.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ const ClassRegistration registration("Ice", &Create_Default<Ice>);
 } // namespace
 
 // Just over the runway's own picture, under everything standing on it.
-Ice::Ice(Runway& runway) : RunwayBlocker(runway, runway.Get_Z() + 1.0f)
+Ice::Ice(BlockableRunway& runway) : RunwayBlocker(runway, runway.Get_Z() + 1.0f)
 {
     Load_Resources();
     GameServices::Get().Play_Effect("SOUNDS.RUNWAY_FREEZING", runway.Get_Position().x);

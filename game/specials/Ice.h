@@ -12,7 +12,7 @@ public:
     static constexpr float Release_Time = 30.0f;
 
     Ice() = default;
-    explicit Ice(Runway& runway);
+    explicit Ice(BlockableRunway& runway);
 
     const char* Get_Class_Name() const override;
     void Serialize(Archive& archive) override;

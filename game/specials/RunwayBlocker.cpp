@@ -1,11 +1,12 @@
 #include "game/specials/RunwayBlocker.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
-#include "game/actors/Runway.h"
+#include "engine/core/archive/ArchiveErrors.h"
 #include "engine/resource/ResourceManager.h"
 #include "game/services/GameServices.h"
+#include "game/specials/BlockableRunway.h"
 
-RunwayBlocker::RunwayBlocker(Runway& runway, float depth) : mRunway(&runway)
+RunwayBlocker::RunwayBlocker(BlockableRunway& runway, float depth) : mRunway(&runway)
 {
     Set_Z(depth);
 }
@@ -13,7 +14,8 @@ RunwayBlocker::RunwayBlocker(Runway& runway, float depth) : mRunway(&runway)
 void RunwayBlocker::Serialize(Archive& archive)
 {
     ZObject::Serialize(archive);
-    (archive & mRunway & mPhase & mPhaseTimer & mAmount & mBlocking);
+    Serialize_Runway(archive);
+    (archive & mPhase & mPhaseTimer & mAmount & mBlocking);
     if (archive.Is_Loading()) {
         // The phase is switched on every frame; the amount fades the picture
         // and ends the blocker's life.
@@ -21,6 +23,20 @@ void RunwayBlocker::Serialize(Archive& archive)
         Check_Range(mPhase, 0, Get_Last_Phase(), Get_Class_Name(), "phase");
         Check_Finite(Get_Class_Name(), {{"depth", Get_Z()}, {"phase timer", mPhaseTimer}, {"amount", mAmount}});
     }
+}
+
+// The runway is stored as the object it is; one that reads back as
+// something else than a runway is a damaged session.
+void RunwayBlocker::Serialize_Runway(Archive& archive)
+{
+    Object* runway = dynamic_cast<Object*>(mRunway);
+    archive & runway;
+    if (archive.Is_Storing())
+        return;
+    mRunway = dynamic_cast<BlockableRunway*>(runway);
+    if (runway && !mRunway)
+        ArchiveErrors::Fail(ArchiveErrors::Unknown_Object, "%s -> Object of class %s is not a runway",
+                            Get_Class_Name(), runway->Get_Class_Name());
 }
 
 void RunwayBlocker::Release_Runway()

@@ -5,7 +5,7 @@
 
 #include <string>
 
-class Runway;
+class BlockableRunway;
 class Surface;
 
 // Fog, ice or sand lying on a runway. While it is there the runway refuses
@@ -27,7 +27,7 @@ public:
 
     void Serialize(Archive& archive) override;
 
-    Runway* Get_Runway() const { return mRunway; }
+    BlockableRunway* Get_Runway() const { return mRunway; }
     int Get_Phase() const { return mPhase; }
     // Seconds into the current stretch of its life (see each kind).
     float Get_Phase_Timer() const { return mPhaseTimer; }
@@ -37,7 +37,7 @@ public:
 
 protected:
     RunwayBlocker() = default;
-    RunwayBlocker(Runway& runway, float depth);
+    RunwayBlocker(BlockableRunway& runway, float depth);
 
     // Opens the runway again (once).
     void Release_Runway();
@@ -55,9 +55,12 @@ protected:
     // (tools, unit tests).
     static Surface* Find_Surface(const std::string& id);
 
-    Runway* mRunway = nullptr;
+    BlockableRunway* mRunway = nullptr;
     int mPhase = 0;
     float mPhaseTimer = 0.0f;
     float mAmount = 0.0f;
     bool mBlocking = true;
+
+private:
+    void Serialize_Runway(Archive& archive);
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/actors/Runway.h"
 #include "game/services/GameServices.h"
+#include "game/specials/BlockableRunway.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +22,7 @@ constexpr float Brush_Rate = 0.2f;
 constexpr float Brushed_Open_At = 0.3f;
 } // namespace
 
-Sand::Sand(Runway& runway) : RunwayBlocker(runway, runway.Get_Position().y + Depth_Offset)
+Sand::Sand(BlockableRunway& runway) : RunwayBlocker(runway, runway.Get_Position().y + Depth_Offset)
 {
     Load_Resources();
     GameServices::Get().Play_Effect("SOUNDS.SAND_APPEARS", runway.Get_Position().x);

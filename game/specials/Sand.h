@@ -15,7 +15,7 @@ public:
     static constexpr float Lie_Time = 15.0f;
 
     Sand() = default;
-    explicit Sand(Runway& runway);
+    explicit Sand(BlockableRunway& runway);
 
     const char* Get_Class_Name() const override;
     void Serialize(Archive& archive) override;

@@ -4,7 +4,7 @@
 #include "engine/graphics/screen/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/renderer/ScreenFactory.h"
-#include "game/airport/PlanesColorPalette.h"
+#include "game/actors/PlanesColorPalette.h"
 #include "game/shell/GameMain.h"
 
 #include <cstdio>

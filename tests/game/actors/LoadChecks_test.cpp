@@ -3,12 +3,12 @@
 #include "game/actors/Airplane.h"
 #include "game/actors/AirplaneRenderer.h"
 #include "game/actors/Gate.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
-#include "game/airport/PlaneToPlace.h"
 #include "support/DataFolderTest.h"
 
 #include <gtest/gtest.h>

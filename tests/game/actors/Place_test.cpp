@@ -1,10 +1,10 @@
 #include "engine/core/Exception.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "game/actors/Airplane.h"
+#include "game/actors/AirportInterface.h"
+#include "game/actors/Graph.h"
 #include "game/actors/Place.h"
 #include "game/airport/Airport.h"
-#include "game/airport/AirportInterface.h"
-#include "game/airport/Graph.h"
 #include "support/MemoryArchive.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 #include "StageOneField.h"
 #include "engine/platform/os/DirectoryID.h"
+#include "StageOneField.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"
@@ -10,7 +12,6 @@
 #include "game/airport/AirportClicks.h"
 #include "game/airport/ClickClassifier.h"
 #include "game/airport/InterfaceItem.h"
-#include "game/airport/PlaneToPlace.h"
 #include "game/hud/ClickMarker.h"
 #include "support/TestHome.h"
 

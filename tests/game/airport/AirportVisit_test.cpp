@@ -1,14 +1,15 @@
 #include "StageOneField.h"
 #include "engine/platform/os/DirectoryID.h"
+#include "StageOneField.h"
 #include "game/actors/Airplane.h"
 #include "game/actors/Gate.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/actors/Runway.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/actors/S_GateDescriptorTable.h"
 #include "game/actors/S_RunwayDescriptorTable.h"
 #include "game/airport/Airport.h"
 #include "game/airport/DepthLayer.h"
-#include "game/airport/PlaneToPlace.h"
 #include "game/specials/Fog.h"
 
 #include <gtest/gtest.h>

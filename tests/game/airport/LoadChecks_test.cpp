@@ -1,7 +1,7 @@
 #include "../ArchiveTape.h"
+#include "game/actors/Graph.h"
 #include "game/airport/AirportClicks.h"
 #include "game/airport/ClickClassifier.h"
-#include "game/airport/Graph.h"
 #include "game/airport/HazardSchedule.h"
 #include "game/airport/PlaneSchedule.h"
 #include "game/airport/ScoreBars.h"

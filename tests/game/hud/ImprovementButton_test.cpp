@@ -1,9 +1,9 @@
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/platform/os/DirectoryID.h"
 #include "game/actors/Airplane.h"
+#include "game/actors/PlaneToPlace.h"
 #include "game/actors/S_AirplaneDescriptorTable.h"
 #include "game/airport/Airport.h"
-#include "game/airport/PlaneToPlace.h"
 #include "game/hud/ImprovementButton.h"
 #include "support/MemoryArchive.h"
 

@@ -1,13 +1,13 @@
 #include "../ArchiveTape.h"
+#include "game/actors/BonusStar.h"
+#include "game/actors/ComboExplosion.h"
+#include "game/actors/QueueFlag.h"
+#include "game/actors/Smoke.h"
+#include "game/actors/SmokeTail.h"
 #include "game/airport/Airport.h"
-#include "game/hud/BonusStar.h"
 #include "game/hud/ClickMarker.h"
-#include "game/hud/ComboExplosion.h"
 #include "game/hud/GoalBanner.h"
 #include "game/hud/InGameGUI.h"
-#include "game/hud/QueueFlag.h"
-#include "game/hud/Smoke.h"
-#include "game/hud/SmokeTail.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/math/Vector2.h"
 #include "engine/core/object/ZObject.h"
-#include "game/hud/Smoke.h"
+#include "game/actors/Smoke.h"
 
 #include <memory>
 #include <vector>

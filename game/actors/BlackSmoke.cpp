@@ -1,4 +1,4 @@
-#include "game/hud/BlackSmoke.h"
+#include "game/actors/BlackSmoke.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"

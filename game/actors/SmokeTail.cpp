@@ -1,4 +1,4 @@
-#include "game/hud/SmokeTail.h"
+#include "game/actors/SmokeTail.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/object/ClassRegistry.h"

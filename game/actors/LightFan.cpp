@@ -1,4 +1,4 @@
-#include "game/hud/LightFan.h"
+#include "game/actors/LightFan.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"

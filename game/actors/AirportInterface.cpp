@@ -1,4 +1,4 @@
-#include "game/airport/AirportInterface.h"
+#include "game/actors/AirportInterface.h"
 
 #include "engine/core/Exception.h"
 

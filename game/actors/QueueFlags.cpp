@@ -1,9 +1,9 @@
-#include "game/hud/QueueFlags.h"
+#include "game/actors/QueueFlags.h"
 
 #include "engine/core/archive/Archive.h"
-#include "game/airport/AirportInterface.h"
-#include "game/airport/PlanesColorPalette.h"
-#include "game/hud/QueueFlag.h"
+#include "game/actors/AirportInterface.h"
+#include "game/actors/PlanesColorPalette.h"
+#include "game/actors/QueueFlag.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Vector2.h"
-#include "game/airport/Graph_Node.h"
+#include "game/actors/Graph_Node.h"
 
 #include <memory>
 #include <vector>

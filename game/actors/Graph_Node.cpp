@@ -1,4 +1,4 @@
-#include "game/airport/Graph_Node.h"
+#include "game/actors/Graph_Node.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"

@@ -1,13 +1,13 @@
-#include "game/hud/ComboExplosion.h"
+#include "game/actors/ComboExplosion.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"
 #include "engine/core/object/ClassRegistry.h"
 #include "engine/graphics/surface/Surface.h"
-#include "game/airport/AirportInterface.h"
-#include "game/hud/BonusStar.h"
-#include "game/hud/LightFan.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/actors/AirportInterface.h"
+#include "game/actors/BonusStar.h"
+#include "game/actors/LightFan.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/hud/QueueFlag.h"
+#include "game/actors/QueueFlag.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"

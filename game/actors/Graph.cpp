@@ -1,4 +1,4 @@
-#include "game/airport/Graph.h"
+#include "game/actors/Graph.h"
 
 #include "engine/core/archive/Archive.h"
 #include "engine/core/archive/ArchiveChecks.h"

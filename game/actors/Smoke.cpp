@@ -1,4 +1,4 @@
-#include "game/hud/Smoke.h"
+#include "game/actors/Smoke.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"

@@ -2,9 +2,9 @@
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
-#include "game/hud/BlackSmoke.h"
-#include "game/hud/Smoke.h"
-#include "game/hud/SmokeTail.h"
+#include "game/actors/BlackSmoke.h"
+#include "game/actors/Smoke.h"
+#include "game/actors/SmokeTail.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/hud/BonusStar.h"
+#include "game/actors/BonusStar.h"
 
 #include "engine/core/archive/ArchiveChecks.h"
 #include "engine/core/archive/ArchiveMath.h"

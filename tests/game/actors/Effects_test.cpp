@@ -2,11 +2,11 @@
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
+#include "game/actors/BonusStar.h"
+#include "game/actors/ComboExplosion.h"
+#include "game/actors/LightFan.h"
 #include "game/airport/Airport.h"
 #include "game/airport/DepthLayer.h"
-#include "game/hud/BonusStar.h"
-#include "game/hud/ComboExplosion.h"
-#include "game/hud/LightFan.h"
 #include "support/ObjectLife.h"
 
 #include <gtest/gtest.h>

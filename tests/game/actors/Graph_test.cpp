@@ -3,7 +3,7 @@
 #include "engine/core/archive/ArchiveWriter.h"
 #include "engine/core/file/FileFILE.h"
 #include "engine/core/file/FileMem.h"
-#include "game/airport/Graph.h"
+#include "game/actors/Graph.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/airport/PlanesColorPalette.h"
+#include "game/actors/PlanesColorPalette.h"
 
 #include "engine/core/Exception.h"
 #include "engine/core/archive/ArchiveMath.h"
