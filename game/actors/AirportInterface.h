@@ -8,9 +8,11 @@
 
 class Airplane;
 class Graph;
+class LevelClock;
 class Object;
 class PlanesColorPalette;
 class QueueFlags;
+class ScoreBars;
 class ZObject;
 struct LevelStats;
 
@@ -33,6 +35,10 @@ public:
     virtual void Add_Score(int points) = 0;
     // The counters of the level being played (arrivals, departures, ...).
     virtual LevelStats& Get_Level_Stats() = 0;
+    // What the in-game strip shows: the score against the bars, and the time.
+    virtual int Get_Score() const = 0;
+    virtual const ScoreBars& Get_Score_Bars() const = 0;
+    virtual const LevelClock& Get_Clock() const = 0;
 
     // A place refused `airplane` and was asked to say why; hint codes index
     // the table of NeedHints.h. Whether the hint is shown is the airport's call.

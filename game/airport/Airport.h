@@ -11,11 +11,11 @@
 #include "game/airport/FinishedLevel.h"
 #include "game/airport/HazardSchedule.h"
 #include "game/airport/Improvement.h"
-#include "game/airport/InterfaceItem.h"
-#include "game/airport/LevelClock.h"
+#include "game/hud/InterfaceItem.h"
+#include "game/hud/LevelClock.h"
 #include "game/airport/NeedHints.h"
 #include "game/airport/PlaneSchedule.h"
-#include "game/airport/ScoreBars.h"
+#include "game/hud/ScoreBars.h"
 #include "game/profiles/AreaRecord.h"
 #include "game/profiles/LevelStats.h"
 
@@ -186,13 +186,13 @@ public:
     DepthLayer* Get_Level_Layer() { return mLevelLayer; }
 
     // ---- Score and selection ------------------------------------------------
-    int Get_Score() const { return mScore; }
+    int Get_Score() const override { return mScore; }
     void Set_Score(int score) { mScore = score; }
     ScoreBars& Get_Score_Bars() { return mScoreBars; }
-    const ScoreBars& Get_Score_Bars() const { return mScoreBars; }
+    const ScoreBars& Get_Score_Bars() const override { return mScoreBars; }
     LevelClock& Get_Clock() { return mClock; }
     HazardSchedule& Get_Hazards() { return mHazards; }
-    const LevelClock& Get_Clock() const { return mClock; }
+    const LevelClock& Get_Clock() const override { return mClock; }
     void Select_Airplane(Airplane* airplane) { mSelected = airplane; }
     // Need hints start silent for players past the first stages: each kind
     // waits for `further stage - 1` (0 to 5) refusals before it is shown.

@@ -3,7 +3,7 @@
 #include "engine/core/math/Box2.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/object/Object.h"
-#include "game/airport/InterfaceItem.h"
+#include "game/hud/InterfaceItem.h"
 
 #include <functional>
 #include <memory>

@@ -17,8 +17,10 @@
 #include "engine/graphics/surface/Surface.h"
 #include "engine/input/InputCodes.h"
 #include "engine/input/Input.h"
-#include "game/airport/Airport.h"
 #include "engine/resource/ResourceManager.h"
+#include "game/actors/AirportInterface.h"
+#include "game/hud/LevelClock.h"
+#include "game/hud/ScoreBars.h"
 #include "game/services/GameServices.h"
 
 #include <algorithm>
@@ -133,9 +135,9 @@ Color Mix(const Color& a, const Color& b, float t)
 
 // A strip read back from a saved session belongs to the running level's
 // airport.
-Airport& Current_Airport()
+AirportInterface& Current_Airport()
 {
-    auto* airport = dynamic_cast<Airport*>(AirportInterface::Get_Current());
+    AirportInterface* airport = AirportInterface::Get_Current();
     if (!airport)
         throw Nimbo::Exception("InGameGUI: there is no airport to show");
     return *airport;
@@ -150,7 +152,7 @@ const ClassRegistration registration("InGameGUI", &Create_For_Current_Airport);
 
 } // namespace
 
-InGameGUI::InGameGUI(Airport& airport) : mAirport(airport)
+InGameGUI::InGameGUI(AirportInterface& airport) : mAirport(airport)
 {
     for (Wheel& wheel : mWheels)
         wheel.position = wheel.target = Digit_Position(0);

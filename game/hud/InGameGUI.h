@@ -5,7 +5,7 @@
 
 #include <array>
 
-class Airport;
+class AirportInterface;
 class CachedFontTT;
 class Surface;
 
@@ -31,7 +31,7 @@ public:
         float speed = 0.0f;
     };
 
-    explicit InGameGUI(Airport& airport);
+    explicit InGameGUI(AirportInterface& airport);
 
     const char* Get_Class_Name() const override;
     void Serialize(Archive& archive) override;
@@ -65,7 +65,7 @@ private:
     void Draw_Clock() const;
     void Load_Resources();
 
-    Airport& mAirport;
+    AirportInterface& mAirport;
     int mScoreShown = 0;
     int mScoreTarget = 0;
     std::array<Wheel, Wheel_Count> mWheels{};

@@ -11,7 +11,7 @@
 #include "game/airport/Airport.h"
 #include "game/airport/AirportClicks.h"
 #include "game/airport/ClickClassifier.h"
-#include "game/airport/InterfaceItem.h"
+#include "game/hud/InterfaceItem.h"
 #include "game/hud/ClickMarker.h"
 #include "support/TestHome.h"
 

@@ -4,7 +4,7 @@
 #include "game/airport/ClickClassifier.h"
 #include "game/airport/HazardSchedule.h"
 #include "game/airport/PlaneSchedule.h"
-#include "game/airport/ScoreBars.h"
+#include "game/hud/ScoreBars.h"
 #include "game/airport/StaticImage.h"
 #include "game/airport/StaticZImage.h"
 

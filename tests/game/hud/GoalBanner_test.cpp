@@ -1,7 +1,7 @@
 #include "engine/core/object/ClassRegistry.h"
 #include "game/actors/BonusStar.h"
 #include "game/airport/Airport.h"
-#include "game/airport/LevelClock.h"
+#include "game/hud/LevelClock.h"
 #include "game/hud/ClickMarker.h"
 #include "game/hud/ConfettiParticle.h"
 #include "game/hud/GoalBanner.h"

@@ -3,8 +3,8 @@
 #include "engine/core/file/FileMem.h"
 #include "engine/core/file/MemoryOutputFile.h"
 #include "game/airport/Airport.h"
-#include "game/airport/LevelClock.h"
-#include "game/airport/ScoreBars.h"
+#include "game/hud/LevelClock.h"
+#include "game/hud/ScoreBars.h"
 #include "support/TestHome.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
-#include "game/airport/ScoreBars.h"
+#include "game/hud/ScoreBars.h"
 
 #include "engine/core/archive/Archive.h"
 #include "engine/core/archive/ArchiveChecks.h"
 #include "game/actors/AirportInterface.h"
-#include "game/airport/LevelClock.h"
+#include "game/hud/LevelClock.h"
 #include "game/hud/GoalBanner.h"
 #include "game/services/GameServices.h"
 
