@@ -44,13 +44,15 @@ protected:
         input.Set_Source(nullptr);
     }
 
-    // One frame: these events, then the dialogs read them and move on.
+    // One frame: these events, then the dialogs read them, move on and draw
+    // (without a screen or art: drawing must cope with missing pictures).
     void Frame(const std::vector<InputEvent>& events = {}, float seconds = kFrame)
     {
         for (const InputEvent& event : events)
             script.Push(event);
         input.Update();
         dialogs.Update(seconds);
+        dialogs.Draw();
     }
     // Frames until `seconds` have passed.
     void Run(float seconds)
