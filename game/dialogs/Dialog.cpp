@@ -35,6 +35,7 @@ Transform Roll_Transform(float p, bool opening)
 
 } // namespace
 
+Dialog::Dialog() = default;
 Dialog::~Dialog() = default;
 
 void Dialog::Update(float seconds)

@@ -77,7 +77,7 @@ public:
     std::size_t Get_Widget_Count() const { return mWidgets.size(); }
 
 protected:
-    Dialog() = default;
+    Dialog();
 
 private:
     void Animate(float seconds);
