@@ -111,8 +111,11 @@ void Dialog::Show()
 
 void Dialog::Close()
 {
-    if (mState != Closed_State)
-        S_DialogsManager::Get_Instance()->Close(*this);
+    // A dialog waiting behind one that refused cover is closed too: it
+    // leaves the list without ever showing.
+    S_DialogsManager& dialogs = *S_DialogsManager::Get_Instance();
+    if (mState != Closed_State || dialogs.Contains(*this))
+        dialogs.Close(*this);
 }
 
 Widget& Dialog::Add(std::unique_ptr<Widget> widget)
@@ -152,6 +155,11 @@ void Dialog::Show_Message(const std::u16string& text, int width, int height)
 void Dialog::Show_Message(const std::string& text_id, int width, int height)
 {
     Show_Message(DialogArt::Text(text_id), width, height);
+}
+
+bool Dialog::Is_Pointed_At() const
+{
+    return std::any_of(mWidgets.begin(), mWidgets.end(), [](const auto& widget) { return widget->Is_Pointed_At(); });
 }
 
 std::optional<DialogControl> Dialog::Find_Control(const std::string& id) const

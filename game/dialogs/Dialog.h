@@ -44,7 +44,7 @@ public:
     virtual bool Accepts_Cover() const { return true; }
     // Onto the dialogs manager; nothing when it is there already.
     virtual void Show();
-    // Asks the manager to close it, unless it is closed.
+    // Asks the manager to close it (or to drop it while it waits).
     virtual void Close();
 
     // Appends a widget; the dialog owns it. A widget added while the dialog
@@ -64,6 +64,8 @@ public:
     // The same with the language's text of `text_id`.
     void Show_Message(const std::string& text_id, int width, int height);
 
+    // Whether the pointer is over a widget a click would work.
+    bool Is_Pointed_At() const;
     // The control of `id` among the widgets (the first that has it).
     std::optional<DialogControl> Find_Control(const std::string& id) const;
 

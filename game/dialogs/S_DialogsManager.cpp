@@ -1,6 +1,7 @@
 #include "game/dialogs/S_DialogsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/screen/Screen.h"
 #include "engine/input/DrawnCursor.h"
 #include "engine/input/Input.h"
 #include "game/airport/Airport.h"
@@ -114,8 +115,22 @@ void S_DialogsManager::Update(float seconds)
     for (Dialog* dialog : updating)
         dialog->Update(seconds);
     std::erase_if(mLeaving, [](const Dialog* dialog) { return !dialog->Is_Alive(); });
-    if (Is_Shown())
+    if (Is_Shown()) {
+        Point_Cursor();
         Take_Leftover_Input();
+    }
+}
+
+void S_DialogsManager::Point_Cursor()
+{
+    const bool pointing = mDialogs.front()->Is_Pointed_At();
+    if (Screen* screen = GameServices::Get().Get_Screen())
+        screen->Set_Cursor(pointing ? CURSOR_HAND : CURSOR_ARROW);
+    if (!mHeldCursor)
+        return;
+    mHeldCursor->Set_Hover_Level(pointing ? 1.0f : 0.0f);
+    if (pointing)
+        mHeldCursor->Mark_Click_Hit();
 }
 
 void S_DialogsManager::Take_Leftover_Input()

@@ -61,6 +61,8 @@ private:
     // shown; every change of the list ends here.
     void Hold_While_Shown();
     void Take_Leftover_Input();
+    // The pointer glows over what the top dialog lets the player click.
+    void Point_Cursor();
 
     std::deque<Dialog*> mDialogs;
     // Out of the list, still rolling out.

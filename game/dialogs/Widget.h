@@ -40,6 +40,9 @@ public:
     virtual void Action() {}
     virtual void Secondary_Action() {}
 
+    // The pointer is over a part of it that a click would work: the drawn
+    // cursor glows then.
+    virtual bool Is_Pointed_At() const { return false; }
     // The control of `id` if this widget holds it.
     virtual std::optional<DialogControl> Find_Control(const std::string& id) const;
 

@@ -14,6 +14,7 @@ Button::Button(float x, float y, std::string caption_id, int width, std::string 
 void Button::Reset()
 {
     mHover.Reset();
+    mHovered = false;
 }
 
 bool Button::Contains(const Vector2f& point) const
@@ -25,9 +26,9 @@ bool Button::Contains(const Vector2f& point) const
 void Button::Update(float seconds)
 {
     Widget::Update(seconds);
-    const bool hovered = Is_Dialog_Open() && !mDisabled && Contains(Get_Mouse_Position());
-    mHover.Update(hovered, seconds);
-    if (hovered && Get_Mouse().Take_Button_Click(MOUSE_BUTTON_LEFT))
+    mHovered = Is_Dialog_Open() && !mDisabled && Contains(Get_Mouse_Position());
+    mHover.Update(mHovered, seconds);
+    if (mHovered && Get_Mouse().Take_Button_Click(MOUSE_BUTTON_LEFT))
         Action();
 }
 

@@ -27,6 +27,7 @@ public:
     // Runs the action given to Set_Action.
     void Action() override;
     std::optional<DialogControl> Find_Control(const std::string& id) const override;
+    bool Is_Pointed_At() const override { return mHovered; }
 
     void Set_Action(std::function<void()> action) { mAction = std::move(action); }
     // A disabled button shows dimmed and reacts to nothing.
@@ -42,6 +43,7 @@ private:
     std::string mControlId;
     int mWidth;
     bool mDisabled = false;
+    bool mHovered = false;
     HoverValue mHover;
     std::function<void()> mAction;
 };

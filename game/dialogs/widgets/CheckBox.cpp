@@ -7,15 +7,16 @@
 void CheckBox::Reset()
 {
     mHover.Reset();
+    mHovered = false;
 }
 
 void CheckBox::Update(float seconds)
 {
     Widget::Update(seconds);
     const Vector2f at = Get_Mouse_Position();
-    const bool hovered = Is_Dialog_Open() && !mDisabled && at.x * at.x + at.y * at.y < kRadius * kRadius;
-    mHover.Update(hovered, seconds);
-    if (hovered && Get_Mouse().Take_Button_Click(MOUSE_BUTTON_LEFT)) {
+    mHovered = Is_Dialog_Open() && !mDisabled && at.x * at.x + at.y * at.y < kRadius * kRadius;
+    mHover.Update(mHovered, seconds);
+    if (mHovered && Get_Mouse().Take_Button_Click(MOUSE_BUTTON_LEFT)) {
         mChecked = !mChecked;
         Action();
     }

@@ -24,6 +24,7 @@ public:
     // Runs the action given to Set_Action with the new state.
     void Action() override;
     std::optional<DialogControl> Find_Control(const std::string& id) const override;
+    bool Is_Pointed_At() const override { return mHovered; }
 
     void Set_Action(std::function<void(bool checked)> action) { mAction = std::move(action); }
     void Set_Checked(bool checked) { mChecked = checked; }
@@ -34,6 +35,7 @@ private:
     std::string mControlId;
     bool mChecked = false;
     bool mDisabled = false;
+    bool mHovered = false;
     HoverValue mHover;
     std::function<void(bool)> mAction;
 };

@@ -37,6 +37,7 @@ void ListBox::Select(int index)
 
 void ListBox::Reset()
 {
+    mPointedAt = false;
     mUpHover.Reset();
     mDownHover.Reset();
 }
@@ -72,6 +73,8 @@ void ListBox::Update(float seconds)
     const bool over_down = open && across && at.y >= half_height && at.y < half_height + kZone;
     mUpHover.Update(over_up, seconds);
     mDownHover.Update(over_down, seconds);
+    const int row = Row_At(at);
+    mPointedAt = over_up || over_down || (open && row >= 0);
     if (!open)
         return;
     Mouse& mouse = Get_Mouse();
@@ -83,7 +86,6 @@ void ListBox::Update(float seconds)
                mouse.Take_Button_Click(MOUSE_BUTTON_WHEEL_DOWN) || keyboard.Take_Key_Stroke(KEY_DOWN)) {
         Move_Selection(1);
     }
-    const int row = Row_At(at);
     if (row < 0 || !mouse.Take_Button_Click(MOUSE_BUTTON_LEFT))
         return;
     if (mFirstVisible + row == mSelection) {

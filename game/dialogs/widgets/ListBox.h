@@ -33,6 +33,7 @@ public:
     // The selected row was clicked again: the action given to Set_Accept.
     void Secondary_Action() override;
     std::optional<DialogControl> Find_Control(const std::string& id) const override;
+    bool Is_Pointed_At() const override { return mPointedAt; }
 
     void Set_Items(std::vector<std::u16string> items);
     const std::vector<std::u16string>& Get_Items() const { return mItems; }
@@ -67,6 +68,7 @@ private:
     int mSelection = -1;
     int mFirstVisible = 0;
     bool mCentred = false;
+    bool mPointedAt = false;
     HoverValue mUpHover;
     HoverValue mDownHover;
     std::function<void(int)> mAction;

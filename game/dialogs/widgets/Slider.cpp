@@ -23,14 +23,15 @@ void Slider::Update(float seconds)
     Widget::Update(seconds);
     if (!Is_Dialog_Open()) {
         mDragging = false;
+        mHovered = false;
         mHover.Update(false, seconds);
         return;
     }
     const Vector2f at = Get_Mouse_Position();
-    const bool hovered = Contains(at);
-    mHover.Update(hovered || mDragging, seconds);
+    mHovered = Contains(at);
+    mHover.Update(mHovered || mDragging, seconds);
     Mouse& mouse = Get_Mouse();
-    if (hovered && mouse.Take_Button_Click(MOUSE_BUTTON_LEFT))
+    if (mHovered && mouse.Take_Button_Click(MOUSE_BUTTON_LEFT))
         mDragging = true;
     if (mDragging && !mouse.Get_Button(MOUSE_BUTTON_LEFT))
         mDragging = false;

@@ -22,6 +22,7 @@ public:
     void Draw() override;
     // Runs the action given to Set_Action with the value.
     void Action() override;
+    bool Is_Pointed_At() const override { return mHovered || mDragging; }
 
     void Set_Action(std::function<void(float value)> action) { mAction = std::move(action); }
     void Set_Value(float value) { mValue = value; }
@@ -34,6 +35,7 @@ private:
     int mWidth;
     float mValue = 0.0f;
     bool mDragging = false;
+    bool mHovered = false;
     HoverValue mHover;
     std::function<void(float)> mAction;
 };

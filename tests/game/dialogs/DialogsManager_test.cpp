@@ -98,7 +98,15 @@ TEST_F(DialogTest, StackedDialogsRollOutUnderANewOneAndBackInWhileTheCursorIsHel
         {Close_A, 0.15f, &b, Dialog::Closing_State, Dialog::Opening_State, 1},
         {Close_B, 0.15f, nullptr, Dialog::Closing_State, Dialog::Closing_State, 0},
     };
-    for (const auto& table : {std::span<const Expect>(over_open), std::span<const Expect>(over_refusing)}) {
+    const Expect dropped_while_waiting[] = {
+        {Refuse_Cover, 0.0f, nullptr, Dialog::Closed_State, Dialog::Closed_State, 0},
+        {Show_A, 0.4f, &a, Dialog::Open_State, Dialog::Closed_State, 1},
+        {Show_B, 0.15f, &a, Dialog::Open_State, Dialog::Closed_State, 1},
+        {Close_B, 0.15f, &a, Dialog::Open_State, Dialog::Closed_State, 1},
+        {Close_A, 0.15f, nullptr, Dialog::Closing_State, Dialog::Closed_State, 0},
+    };
+    for (const auto& table : {std::span<const Expect>(over_open), std::span<const Expect>(over_refusing),
+                              std::span<const Expect>(dropped_while_waiting)}) {
         a.accepts_cover = true;
         int line = 0;
         for (const Expect& expect : table) {

@@ -65,8 +65,10 @@ TEST_F(WidgetTest, AButtonIsPressedInsideItsEdgesOnlyWhileEnabledAndItsDialogIsO
     EXPECT_NEAR(ok.Get_Hover(), 0.5f, 1e-5f);
     Frame({}, 0.1f);
     EXPECT_FLOAT_EQ(ok.Get_Hover(), 1.0f);
+    EXPECT_FLOAT_EQ(cursor.Get_Hover_Level(), 1.0f) << "the pointer glows over it";
     Frame({InputEvent::Mouse_Move(10, 10)}, 0.2f);
     EXPECT_FLOAT_EQ(ok.Get_Hover(), 0.0f);
+    EXPECT_FLOAT_EQ(cursor.Get_Hover_Level(), 0.0f);
 
     ok.Set_Disabled(true);
     const std::optional<DialogControl> control = dialogs.Find_Control("OK");
