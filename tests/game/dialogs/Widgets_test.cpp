@@ -1,5 +1,7 @@
 #include "DialogTestKit.h"
 
+#include "engine/audio/Line.h"
+#include "engine/audio/Mixer.h"
 #include "engine/graphics/font/CachedFontTT.h"
 #include "engine/graphics/font/Face.h"
 #include "engine/graphics/surface/SurfaceAtlas.h"
@@ -11,7 +13,10 @@
 #include "game/dialogs/widgets/DeferredButton.h"
 #include "game/dialogs/widgets/EditBox.h"
 #include "game/dialogs/widgets/ListBox.h"
+#include "game/dialogs/widgets/MuteCheckBox.h"
 #include "game/dialogs/widgets/Slider.h"
+#include "game/dialogs/widgets/SwitchCheckBox.h"
+#include "game/dialogs/widgets/VolumeSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -264,4 +269,39 @@ TEST_F(WidgetTest, AListMovesItsSelectionByKeysWheelAndZonesAndScrollsToKeepItIn
     EXPECT_EQ(list.Get_First_Visible(), 3);
     list.Select(9);
     EXPECT_EQ(list.Get_First_Visible(), 6);
+}
+
+TEST_F(WidgetTest, OptionWidgetsReadTheirSettingWhenTheDialogOpensAndWriteItWhenChanged)
+{
+    Mixer mixer(Mixer::DEVICE_NONE);
+    Line& music = mixer.Get_Master_Line().Create_Line();
+    music.Set_Volume(0.375f);
+    music.Set_Muted(true);
+    const auto music_line = [&] { return &music; };
+    // The bar runs from frame x 295 to 505; half the music's range is 0.375.
+    VolumeSlider& volume = dialog.Add_New<VolumeSlider>(-105.0f, 0.0f, music_line, VolumeSlider::kMusicFullVolume);
+    MuteCheckBox& heard = dialog.Add_New<MuteCheckBox>(0.0f, -60.0f, "MUSIC", music_line);
+    SwitchCheckBox& custom = dialog.Add_New<SwitchCheckBox>(0.0f, 60.0f, "CUSTOM_CURSOR", u"Cursor.Custom");
+    input.Set_Custom_Cursor(true);
+    Show_Open(dialog);
+    EXPECT_FLOAT_EQ(volume.Get_Value(), 0.5f);
+    EXPECT_FALSE(heard.Is_Checked());
+    EXPECT_TRUE(custom.Is_Checked());
+
+    Frame({InputEvent::Mouse_Move(400, 300), InputEvent::Button_Down(MOUSE_BUTTON_LEFT)});
+    Frame({InputEvent::Mouse_Move(800, 300)});
+    Frame({InputEvent::Button_Up(MOUSE_BUTTON_LEFT)});
+    EXPECT_FLOAT_EQ(music.Get_Volume(), 0.75f) << "the music's loudest";
+    Click_Control("MUSIC");
+    EXPECT_FALSE(music.Get_Muted());
+    Click_Control("CUSTOM_CURSOR");
+    EXPECT_FALSE(input.Get_Custom_Cursor());
+    input.Set_Custom_Cursor(true);
+
+    // Changed elsewhere while the dialog was away, read again when it opens.
+    dialog.Close();
+    Run(0.4f);
+    music.Set_Volume(0.15f);
+    Show_Open(dialog);
+    EXPECT_FLOAT_EQ(volume.Get_Value(), 0.2f);
 }
