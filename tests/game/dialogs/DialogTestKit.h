@@ -52,7 +52,8 @@ protected:
             script.Push(event);
         input.Update();
         dialogs.Update(seconds);
-        dialogs.Draw();
+        if (draw_every_frame)
+            dialogs.Draw();
     }
     // Frames until `seconds` have passed.
     void Run(float seconds)
@@ -90,6 +91,8 @@ protected:
     S_DialogsManager& dialogs = *S_DialogsManager::Get_Instance();
     ScriptedInputSource script;
     bool custom_cursor = true;
+    // Off for a test that draws on a real screen, between its own frames.
+    bool draw_every_frame = true;
     DrawnCursor cursor{input.Get_Mouse(), custom_cursor, [](const std::string&) { return nullptr; },
                        [](const std::string&) {}, nullptr};
 };
