@@ -55,9 +55,6 @@ public:
     const Vector2f& Get_Position() const { return mPosition; }
     int Get_Appearance() const { return mAppearance; }
     const Transform& Get_Absolute_Transform() const { return mAbsolute; }
-    // Replaces the plain move to the position (an image's own turn or scale);
-    // the appearance animations start from the plain move again.
-    void Set_Local_Transform(const Transform& transform) { mLocal = transform; }
 
 protected:
     // A point of widget space in frame pixels.

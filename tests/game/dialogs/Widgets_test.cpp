@@ -12,6 +12,7 @@
 #include "game/dialogs/widgets/CloseButton.h"
 #include "game/dialogs/widgets/DeferredButton.h"
 #include "game/dialogs/widgets/EditBox.h"
+#include "game/dialogs/widgets/Label.h"
 #include "game/dialogs/widgets/ListBox.h"
 #include "game/dialogs/widgets/MuteCheckBox.h"
 #include "game/dialogs/widgets/Slider.h"
@@ -304,4 +305,35 @@ TEST_F(WidgetTest, OptionWidgetsReadTheirSettingWhenTheDialogOpensAndWriteItWhen
     music.Set_Volume(0.15f);
     Show_Open(dialog);
     EXPECT_FLOAT_EQ(volume.Get_Value(), 0.2f);
+}
+
+TEST_F(WidgetTest, AWidgetAppearsOnceByAFadeOrAWobbleAndThenSitsAtItsPlace)
+{
+    Label& faded = dialog.Add_New<Label>(-50.0f, 20.0f, u"Fades", "FONTS.WHITE");
+    Label& wobbling = dialog.Add_New<Label>(50.0f, 20.0f, u"Wobbles", "FONTS.WHITE");
+    Show_Open(dialog);
+    faded.Start_Fade();
+    wobbling.Start_Wobble();
+    EXPECT_EQ(faded.Get_Appearance(), Widget::Fading);
+    EXPECT_EQ(wobbling.Get_Appearance(), Widget::Wobbling);
+
+    Frame({}, 0.25f);
+    EXPECT_NEAR(faded.Get_Absolute_Transform().Get_Color().a, 0.5f, 1e-5f);
+    EXPECT_NEAR(wobbling.Get_Absolute_Transform().Get_Color().a, 1.0f, 1e-5f) << "twice as fast";
+    // Half way the wobble's swell, sin(pi) = 0, is back to plain size.
+    float x = 10.0f, y = 0.0f;
+    wobbling.Get_Absolute_Transform().Apply(x, y);
+    EXPECT_NEAR(x, 460.0f, 1e-3f);
+
+    Frame({}, 0.25f);
+    for (const Widget* widget : {static_cast<Widget*>(&faded), static_cast<Widget*>(&wobbling)}) {
+        EXPECT_EQ(widget->Get_Appearance(), Widget::Shown);
+        EXPECT_FLOAT_EQ(widget->Get_Absolute_Transform().Get_Color().a, 1.0f);
+    }
+    x = 0.0f, y = 0.0f;
+    faded.Get_Absolute_Transform().Apply(x, y);
+    EXPECT_FLOAT_EQ(x, 350.0f);
+    EXPECT_FLOAT_EQ(y, 320.0f);
+    faded.Start_Wobble();
+    EXPECT_EQ(faded.Get_Appearance(), Widget::Shown) << "only from no appearance";
 }
