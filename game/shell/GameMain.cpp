@@ -31,6 +31,7 @@
 #include "game/airport/Airport.h"
 #include "game/airport/AirportScripts.h"
 #include "game/dialogs/QuitDialog.h"
+#include "game/dialogs/S_DialogsManager.h"
 #include "game/dialogs/SplashScreen.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
@@ -187,6 +188,8 @@ void S_GameMain::Create_Airport()
     auto airport = std::make_unique<Airport>();
     mAirport = airport.get();
     mRoot.Push_Back(std::move(airport));
+    // A dialog over a level in progress freezes it.
+    S_DialogsManager::Get_Instance()->Set_Airport(mAirport);
     if (!Has_Game_Data()) {
         log.Print("Loading Airport scripts\n");
         log.Print("S_GameMain: the resource list has no game (no PERMANENT_GROUPS): no airport scripts\n");
@@ -620,6 +623,8 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     mConsole->Update(static_cast<float>(std::clamp(mRunningTime - mConsoleTime, 0.0, kMaxConsoleStep)));
     mConsoleTime = mRunningTime;
     mCursor->Update(static_cast<float>(step));
+    // The dialogs read what the console left, before any scene.
+    S_DialogsManager::Get_Instance()->Update(static_cast<float>(step));
     mRoot.Update(static_cast<float>(step));
     ++mFrameCount;
     if (!options.no_draw && !mScreen->Is_Iconic() && mScreen->Begin_Frame())
@@ -639,6 +644,7 @@ void S_GameMain::Draw_Frame(bool take_screenshot)
     } else {
         mScreen->Clear(kBackground);
         mRoot.Draw();
+        S_DialogsManager::Get_Instance()->Draw();
     }
     // Over every scene and dialog, under the pointer.
     mConsole->Draw();
@@ -664,6 +670,8 @@ void S_GameMain::Shut_Down()
     Stop_Autoplay();
     // A scene asked for in the last frame never starts: it is going.
     mSceneSwitches = SceneSwitches();
+    if (S_DialogsManager* dialogs = S_DialogsManager::Find_Instance())
+        dialogs->Clear();
     mRoot.Clear();
     mAirport = nullptr;
     mScenes = Scenes();
