@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class Surface;
+
 // A push button: a bar of the button's width with its caption (a text id,
 // which is also the button's control id unless it is given another),
 // highlighted under the pointer. A left click on it calls Action.
@@ -39,6 +41,9 @@ public:
     bool Contains(const Vector2f& point) const;
 
 private:
+    // Puts the bar's middle on the button's centre, whatever its hot-spot.
+    static Transform Centred(const Surface& bar);
+
     std::string mCaptionId;
     std::string mControlId;
     int mWidth;
