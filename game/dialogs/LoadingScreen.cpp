@@ -18,8 +18,10 @@ void LoadingScreen::Load()
     GameServices& game = GameServices::Get();
     game.Get_Resources().Load_Group("PERMANENT_GROUPS");
     // Loading is over: from now on the window's close box asks first.
-    if (Screen* screen = game.Get_Screen())
+    if (Screen* screen = game.Get_Screen()) {
         screen->Set_Loading_In_Progress(false);
+        screen->Set_Allow_Close(false);
+    }
     if (mMenu)
         mMenu->Start();
 }

@@ -254,7 +254,9 @@ bool S_GameMain::Hand_Over(const LaunchOptions& options)
         return true;
     }
     const bool prepared = Go_Straight_To_Level(options);
+    // From now on the window's close box asks the quit dialog first.
     mScreen->Set_Loading_In_Progress(false);
+    mScreen->Set_Allow_Close(false);
     return prepared;
 }
 
@@ -610,7 +612,7 @@ bool S_GameMain::Run_Frame(double step, const LaunchOptions& options)
     if (mScreen->Get_Close_Attempt()) {
         mScreen->Set_Close_Attempt(false);
         if (mScenes.quit && !mScreen->Is_Loading_In_Progress() && !mScreen->Is_Iconic())
-            mScenes.quit->Open();
+            mScenes.quit->Show();
         else
             mQuitRequested = true;
     }

@@ -41,6 +41,7 @@ public:
 
     // Asks the loop to end after the current frame.
     void Request_Quit() { mQuitRequested = true; }
+    bool Is_Quit_Requested() const { return mQuitRequested; }
 
     ObjectContainer& Get_Root() { return mRoot; }
     // The scene where levels are played; null before start-up and after

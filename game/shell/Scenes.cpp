@@ -2,6 +2,7 @@
 
 #include "engine/core/object/ObjectContainer.h"
 #include "game/awards/AwardsRoom.h"
+#include "game/dialogs/DialogKeeper.h"
 #include "game/dialogs/FinalReportDialog.h"
 #include "game/dialogs/FinalVictoryScene.h"
 #include "game/dialogs/HintDialog.h"
@@ -30,12 +31,22 @@ T* Add(ObjectContainer& root, Arguments&&... arguments)
     return added;
 }
 
+// A dialog of the kit, kept in the root container like the scenes.
+template <class T>
+T* Add_Dialog(ObjectContainer& root)
+{
+    auto dialog = std::make_unique<T>();
+    T* added = dialog.get();
+    root.Push_Back(std::make_unique<DialogKeeper>(std::move(dialog)));
+    return added;
+}
+
 } // namespace
 
 Scenes Scenes::Create_Into(ObjectContainer& root)
 {
     Scenes scenes;
-    scenes.quit = Add<QuitDialog>(root);
+    scenes.quit = Add_Dialog<QuitDialog>(root);
     scenes.final_report = Add<FinalReportDialog>(root);
     scenes.stage_summary = Add<StageSummaryDialog>(root);
     scenes.hint = Add<HintDialog>(root);
