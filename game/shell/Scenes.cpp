@@ -2,6 +2,7 @@
 
 #include "engine/core/object/ObjectContainer.h"
 #include "game/awards/AwardsRoom.h"
+#include "game/dialogs/CreditsDialog.h"
 #include "game/dialogs/DialogKeeper.h"
 #include "game/dialogs/FinalReportDialog.h"
 #include "game/dialogs/FinalVictoryScene.h"
@@ -47,6 +48,7 @@ Scenes Scenes::Create_Into(ObjectContainer& root)
 {
     Scenes scenes;
     scenes.quit = Add_Dialog<QuitDialog>(root);
+    scenes.credits = Add_Dialog<CreditsDialog>(root);
     scenes.final_report = Add<FinalReportDialog>(root);
     scenes.stage_summary = Add<StageSummaryDialog>(root);
     scenes.hint = Add<HintDialog>(root);

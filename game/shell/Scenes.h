@@ -1,6 +1,7 @@
 #pragma once
 
 class AwardsRoom;
+class CreditsDialog;
 class FinalReportDialog;
 class FinalVictoryScene;
 class HintDialog;
@@ -23,6 +24,7 @@ class StageSummaryDialog;
 struct Scenes
 {
     QuitDialog* quit = nullptr;
+    CreditsDialog* credits = nullptr;
     FinalReportDialog* final_report = nullptr;
     StageSummaryDialog* stage_summary = nullptr;
     HintDialog* hint = nullptr;
