@@ -26,3 +26,28 @@ def replace_group(name, fragment):
                    for line in fragment.strip("\n").split("\n"))
     with open(RESOURCES, "w", encoding="utf-8") as f:
         f.write(text[:start] + body + text[end:])
+
+
+def atlas_surfaces(rows):
+    """The <Surface> lines of one atlas for ROWS of (dotted id, png, attributes):
+    each id's leading parts become nested <Namespace> elements, indented by two
+    spaces a level (the atlas's own lines start two spaces in)."""
+    tree = {}
+    for rid, png, attrs in rows:
+        parts = rid.split(".")
+        node = tree
+        for p in parts[:-1]:
+            node = node.setdefault(p, {})
+        node.setdefault("", []).append((parts[-1], png, attrs))
+    out = []
+
+    def emit(node, ind):
+        for name, png, attrs in node.get("", []):
+            a = "".join(' %s="%s"' % (k, v) for k, v in attrs.items())
+            out.append('%s<Surface Name="%s" File="%s"%s/>\n' % (ind, name, png, a))
+        for key in sorted(k for k in node if k):
+            out.append('%s<Namespace Name="%s">\n' % (ind, key))
+            emit(node[key], ind + "  ")
+            out.append('%s</Namespace>\n' % ind)
+    emit(tree, "  ")
+    return "".join(out)

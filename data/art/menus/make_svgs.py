@@ -22,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "data"))
 sys.path.insert(0, os.path.join(HERE, "..", "gui"))
-from resources_group import replace_group  # noqa: E402  (shared with the other art generators)
+from resources_group import atlas_surfaces, replace_group  # noqa: E402  (shared with the other art generators)
 import make_svgs as G  # noqa: E402  (the interface art: palette and the airplane composer)
 
 fmt = G.fmt
@@ -887,25 +887,9 @@ def fragment(group):
             continue
         rows = [(rid, png, attrs) for rid, png, attrs in SURFACES if rid.startswith(prefixes) and rid not in taken]
         taken.update(rid for rid, _p, _a in rows)
-        tree = {}
-        for rid, png, attrs in rows:
-            parts = rid.split(".")
-            node = tree
-            for p in parts[:-1]:
-                node = node.setdefault(p, {})
-            node.setdefault("", []).append((parts[-1], png, attrs))
         out.append('<!-- %s -->\n<Atlas Width="%d" Height="%d"%s Filter="BILINEAR">\n'
                    % (title, w, h, ' Alpha="false"' if opaque else ""))
-
-        def emit(node, ind):
-            for name, png, attrs in node.get("", []):
-                a = "".join(' %s="%s"' % (k, v) for k, v in attrs.items())
-                out.append('%s<Surface Name="%s" File="%s"%s/>\n' % (ind, name, png, a))
-            for key in sorted(k for k in node if k):
-                out.append('%s<Namespace Name="%s">\n' % (ind, key))
-                emit(node[key], ind + "  ")
-                out.append('%s</Namespace>\n' % ind)
-        emit(tree, "  ")
+        out.append(atlas_surfaces(rows))
         out.append('</Atlas>\n')
     return "".join(out)
 
