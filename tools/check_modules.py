@@ -117,6 +117,12 @@ def documented_graph(root):
 
 
 def main():
+    if len(sys.argv) != 3:
+        print(__doc__.strip().splitlines()[2])
+        return 2
+    if not os.path.isfile(sys.argv[1]):
+        print(f'{sys.argv[1]}: no library graph; configure the build with CMake first')
+        return 2
     modules = read_graph(sys.argv[1])
     root = sys.argv[2]
     faults = []

@@ -1,7 +1,6 @@
 #include "game/dialogs/LogoIntro.h"
 
 #include "engine/core/Log.h"
-#include "game/dialogs/LoadingScreen.h"
 #include "game/services/GameServices.h"
 #include "game/services/SceneSwitches.h"
 
@@ -16,8 +15,6 @@ void LogoIntro::Play()
     log.Printf("LogoIntro: the logo of %s would play here\n", mGroup.c_str());
     if (!mExitLine.empty())
         log.Print(mExitLine.c_str());
-    if (mNextIntro)
-        mNextIntro->Start();
-    else if (mLoading)
-        mLoading->Start();
+    if (mStartNext)
+        mStartNext();
 }

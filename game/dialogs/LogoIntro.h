@@ -2,9 +2,8 @@
 
 #include "game/dialogs/StandInDialog.h"
 
+#include <functional>
 #include <string>
-
-class LoadingScreen;
 
 // A logo intro at start-up (the publisher's, then the maker's): its logo on
 // its own resource group, then the next scene. A stand-in: it logs and ends
@@ -18,8 +17,7 @@ public:
     const char* Get_Class_Name() const override { return "LogoIntro"; }
 
     // What starts when the intro ends: the next intro or the loading screen.
-    void Set_Next(LogoIntro* next_intro) { mNextIntro = next_intro; }
-    void Set_Next(LoadingScreen* loading) { mLoading = loading; }
+    void Set_Next(std::function<void()> start_next) { mStartNext = std::move(start_next); }
     void Start();
 
 private:
@@ -27,6 +25,5 @@ private:
 
     std::string mGroup;
     std::string mExitLine;
-    LogoIntro* mNextIntro = nullptr;
-    LoadingScreen* mLoading = nullptr;
+    std::function<void()> mStartNext;
 };

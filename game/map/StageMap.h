@@ -2,6 +2,8 @@
 
 #include "engine/core/object/Object.h"
 
+class User;
+
 // The map of the stages, where the player picks the next level. A stand-in:
 // started, it logs and, at the next frame boundary, prepares the player's
 // current level.
@@ -14,6 +16,10 @@ public:
     using Object::Draw;
 
     void Start();
+
+    // Moves the player to 1-1 when their current level is not in this game
+    // (a new player starts with the tutorial, which has no levels yet).
+    static void Keep_To_Built_Levels(User& user);
 
 private:
     void Pick_Current_Level();

@@ -33,6 +33,7 @@
 #include "game/dialogs/QuitDialog.h"
 #include "game/dialogs/S_DialogsManager.h"
 #include "game/dialogs/SplashScreen.h"
+#include "game/map/StageMap.h"
 #include "game/profiles/LevelsDB.h"
 #include "game/profiles/S_UsersManager.h"
 #include "game/profiles/User.h"
@@ -277,12 +278,8 @@ bool S_GameMain::Go_Straight_To_Level(const LaunchOptions& options)
                                        std::to_string(*options.level_number) + " in this game");
             user.Set_CurrentStage(*options.level_stage);
             user.Set_CurrentLevel(*options.level_number);
-        } else if (!LevelsDB::Get_Instance()->Is_Level(user.Get_CurrentStage(), user.Get_CurrentLevel())) {
-            // A new player starts with the tutorial, which has no levels yet.
-            Log::Get().Printf("S_GameMain: level %d-%d is not in this game yet: playing 1-1\n",
-                              user.Get_CurrentStage(), user.Get_CurrentLevel());
-            user.Set_CurrentStage(1);
-            user.Set_CurrentLevel(1);
+        } else {
+            StageMap::Keep_To_Built_Levels(user);
         }
         mAirport->Prepare_Level();
     } catch (const Nimbo::Exception& error) {

@@ -66,8 +66,10 @@ Scenes Scenes::Create_Into(ObjectContainer& root)
     scenes.splash = Add<SplashScreen>(root);
     // Each start-up scene starts the one after it.
     scenes.splash->Set_Next(scenes.publisher_intro);
-    scenes.publisher_intro->Set_Next(scenes.maker_intro);
-    scenes.maker_intro->Set_Next(scenes.loading);
+    LogoIntro* maker_intro = scenes.maker_intro;
+    LoadingScreen* loading = scenes.loading;
+    scenes.publisher_intro->Set_Next([maker_intro] { maker_intro->Start(); });
+    scenes.maker_intro->Set_Next([loading] { loading->Start(); });
     scenes.loading->Set_Next(scenes.main_menu);
     scenes.main_menu->Set_Map(scenes.map);
     scenes.stage_summary->Set_Final_Victory(scenes.final_victory);
