@@ -35,7 +35,7 @@ void S_Input::Update()
     mMouse.Roll_Over();
     mMouse.Set_Double_Click_Time(S_System::Get_Instance()->Get_Double_Click_Time());
 
-    InputSource* window = Get_Window_Input_Source();
+    InputSource* window = mWindowSource;
     InputEvent event;
     if (window && mSource && mSource != window)
         while (window->Poll(event)) {

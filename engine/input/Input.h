@@ -29,6 +29,10 @@ public:
     // While another source is in, the window's input is thrown away.
     // Answers the source that was in (null for the window's).
     InputSource* Set_Source(InputSource* source);
+    // The window's messages as a source. The platform's window puts its
+    // source in when it opens; until then (a tool, a test without a window)
+    // there is none.
+    void Set_Window_Source(InputSource* source) { mWindowSource = source; }
 
     // "Cursor.Custom": whether the game draws its own pointer. Read by the
     // drawn cursor; the configuration sets it at start-up ("CustomCursor"),
@@ -44,5 +48,6 @@ private:
     Keyboard mKeyboard;
     Mouse mMouse;
     InputSource* mSource = nullptr;
+    InputSource* mWindowSource = nullptr;
     ConsoleVariable<bool> mCustomCursor{u"Cursor.Custom", true};
 };

@@ -14,8 +14,3 @@ public:
     virtual bool Poll(InputEvent& event) = 0;
 };
 
-// The window's messages as a source. The platform's window puts its source
-// in when it opens; until then (a tool, a test without a window) there is
-// none.
-void Set_Window_Input_Source(InputSource* source);
-InputSource* Get_Window_Input_Source();

@@ -5,7 +5,7 @@
 #include "engine/core/file/File.h"
 #include "engine/graphics/image/Image.h"
 #include "engine/graphics/screen/FrameLayout.h"
-#include "engine/input/InputSource.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AudioPlatform.h"
 #include "engine/platform/ScreenWindow.h"
 #include "engine/platform/SdlInputSource.h"
@@ -112,7 +112,7 @@ ScreenWindow::ScreenWindow(const ScreenSettings& settings) : Screen(settings)
     SDL_SetWindowMinimumSize(mWindow, smallest.x, smallest.y);
     Set_Cursor(0);
     // The input service reads the messages this window pumps.
-    Set_Window_Input_Source(&Platform::Get_SDL_Input_Source());
+    S_Input::Get_Instance()->Set_Window_Source(&Platform::Get_SDL_Input_Source());
     Init_Audio(settings.audio_device);
 }
 
